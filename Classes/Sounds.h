@@ -1,0 +1,11 @@
+#pragma once
+
+/// The sounds that several screens play.
+namespace sounds {
+
+inline constexpr auto kButton = "Sounds/Public/button.mp3";
+inline constexpr auto kPopupOpen = "Sounds/Public/pop_up_open.mp3";
+inline constexpr auto kPopupClose = "Sounds/Public/pop_up_close.mp3";
+inline constexpr auto kHomeMusic = "Sounds/StartPage/bgm_home.mp3";
+
+} // namespace sounds

@@ -1,0 +1,76 @@
+#include "engine/core/BackgroundLoader.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kThreadCount = 3;
+
+} // namespace
+
+void BackgroundLoader::submit(std::function<void()> work, std::function<void()> finish)
+{
+    const std::lock_guard lock(mutex_);
+    const bool ready = !work;
+    loads_.push_back({std::move(work), std::move(finish), ready});
+    if (ready)
+        return;
+
+    waiting_.push_back(&loads_.back());
+    if (threads_.size() < kThreadCount)
+        threads_.emplace_back([this] { serve(); });
+    changed_.notify_all();
+}
+
+void BackgroundLoader::finishReady()
+{
+    std::unique_lock lock(mutex_);
+    // What a `finish` submits belongs to a later frame.
+    for (std::size_t due = loads_.size(); due > 0; --due) {
+        if (waitsForWork_)
+            changed_.wait(lock, [this] { return loads_.front().ready; });
+        if (!loads_.front().ready)
+            return;
+
+        const auto finish = std::move(loads_.front().finish);
+        loads_.pop_front();
+        lock.unlock();
+        finish();
+        lock.lock();
+    }
+}
+
+void BackgroundLoader::stop()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& thread : threads_)
+        thread.join();
+
+    threads_.clear();
+    waiting_.clear();
+    loads_.clear();
+    stopping_ = false;
+}
+
+void BackgroundLoader::serve()
+{
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (stopping_)
+            return;
+
+        Load* load = waiting_.front();
+        waiting_.pop_front();
+        lock.unlock();
+        load->work();
+        lock.lock();
+        load->ready = true;
+        changed_.notify_all();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/core/Files.h"
+
+#include "engine/core/Log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace engine::files {
+namespace {
+
+std::string resourceRoot;
+std::string writableRoot;
+
+struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, Closer>;
+
+std::string asFolder(const std::string& path)
+{
+    std::error_code ignored;
+    return (std::filesystem::absolute(path, ignored) / "").string();
+}
+
+bool writeAndSync(const std::string& path, std::string_view bytes)
+{
+    const File file(std::fopen(path.c_str(), "wb"));
+    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+           std::fflush(file.get()) == 0 && ::fsync(fileno(file.get())) == 0;
+}
+
+} // namespace
+
+void setFolders(const std::string& resources, const std::string& writable)
+{
+    resourceRoot = asFolder(resources);
+    writableRoot = asFolder(writable);
+
+    std::error_code error;
+    std::filesystem::create_directories(writable, error);
+    if (error)
+        logError("%s: cannot make the data folder: %s", writable.c_str(), error.message().c_str());
+}
+
+const std::string& writableFolder()
+{
+    return writableRoot;
+}
+
+std::string resolve(std::string_view name)
+{
+    return name.starts_with('/') ? std::string(name) : resourceRoot + std::string(name);
+}
+
+std::string sibling(std::string_view name, std::string_view otherFile)
+{
+    return std::string(name.substr(0, name.rfind('/') + 1)).append(otherFile);
+}
+
+bool exists(std::string_view name)
+{
+    return ::access(resolve(name).c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> read(std::string_view name)
+{
+    const std::string path = resolve(name);
+    const File file(std::fopen(path.c_str(), "rb"));
+    std::string bytes;
+    if (file) {
+        char chunk[1 << 16];
+        while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, file.get()))
+            bytes.append(chunk, count);
+    }
+    if (!file || std::ferror(file.get())) {
+        logError("%s: cannot be read: %s", path.c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool writeAtomically(const std::string& path, std::string_view bytes)
+{
+    const std::string temporary = path + ".tmp";
+    if (writeAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+
+    logError("%s: cannot be written: %s", path.c_str(), std::strerror(errno));
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+} // namespace engine::files

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The baked resources and the player's data folder. Safe on any thread once the folders are set.
+namespace engine::files {
+
+/// Sets the two folders, and makes the writable one if it is missing. The `Runtime` calls it.
+void setFolders(const std::string& resources, const std::string& writable);
+
+/// The folder for saved data, ending with a separator.
+const std::string& writableFolder();
+/// The full path of a resource. An absolute path stays as it is.
+std::string resolve(std::string_view name);
+/// The name of a file that lies in the same folder as `name`.
+std::string sibling(std::string_view name, std::string_view otherFile);
+
+bool exists(std::string_view name);
+/// The bytes of a resource or of the file at an absolute path. A failure is logged.
+std::optional<std::string> read(std::string_view name);
+/// Writes under a temporary name, syncs and renames, so that the file is always whole. A failure is logged.
+bool writeAtomically(const std::string& path, std::string_view bytes);
+
+} // namespace engine::files

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+constexpr float toRadians(float degrees)
+{
+    return degrees * std::numbers::pi_v<float> / 180;
+}
+constexpr float toDegrees(float radians)
+{
+    return radians * 180 / std::numbers::pi_v<float>;
+}
+
+/// A point or an offset in points; y grows upwards.
+struct Vec2 {
+    float x = 0;
+    float y = 0;
+
+    constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
+    constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }
+    constexpr Vec2 operator-() const { return {-x, -y}; }
+    constexpr Vec2 operator*(float factor) const { return {x * factor, y * factor}; }
+    constexpr Vec2 operator/(float divisor) const { return {x / divisor, y / divisor}; }
+    constexpr Vec2& operator+=(Vec2 other) { return *this = *this + other; }
+    constexpr Vec2& operator-=(Vec2 other) { return *this = *this - other; }
+    constexpr bool operator==(const Vec2&) const = default;
+
+    float length() const { return std::hypot(x, y); }
+};
+
+constexpr Vec2 lerp(Vec2 from, Vec2 to, float t)
+{
+    return from * (1 - t) + to * t;
+}
+
+/// The usual anchors, as fractions of a node's content size.
+namespace anchor {
+inline constexpr Vec2 kBottomLeft{0, 0};
+inline constexpr Vec2 kBottom{0.5f, 0};
+inline constexpr Vec2 kBottomRight{1, 0};
+inline constexpr Vec2 kLeft{0, 0.5f};
+inline constexpr Vec2 kCenter{0.5f, 0.5f};
+inline constexpr Vec2 kRight{1, 0.5f};
+inline constexpr Vec2 kTopLeft{0, 1};
+inline constexpr Vec2 kTop{0.5f, 1};
+inline constexpr Vec2 kTopRight{1, 1};
+} // namespace anchor
+
+struct Size {
+    float width = 0;
+    float height = 0;
+
+    constexpr Size operator*(float factor) const { return {width * factor, height * factor}; }
+    constexpr Size operator/(float divisor) const { return {width / divisor, height / divisor}; }
+    constexpr bool operator==(const Size&) const = default;
+
+    /// The point at the given fractions of the width and height.
+    constexpr Vec2 at(Vec2 fraction) const { return {width * fraction.x, height * fraction.y}; }
+    constexpr Vec2 center() const { return at(anchor::kCenter); }
+    constexpr float area() const { return width * height; }
+};
+
+/// An upright rectangle whose origin is its lower-left corner.
+struct Rect {
+    Vec2 origin;
+    Size size;
+
+    static constexpr Rect between(Vec2 low, Vec2 high) { return {low, {high.x - low.x, high.y - low.y}}; }
+    static constexpr Rect around(Vec2 center, Size size) { return {center - size.center(), size}; }
+
+    constexpr bool operator==(const Rect&) const = default;
+
+    constexpr float minX() const { return origin.x; }
+    constexpr float midX() const { return origin.x + size.width / 2; }
+    constexpr float maxX() const { return origin.x + size.width; }
+    constexpr float minY() const { return origin.y; }
+    constexpr float midY() const { return origin.y + size.height / 2; }
+    constexpr float maxY() const { return origin.y + size.height; }
+    constexpr Vec2 at(Vec2 fraction) const { return origin + size.at(fraction); }
+    constexpr Vec2 center() const { return at(anchor::kCenter); }
+
+    /// Edges count as inside.
+    constexpr bool contains(Vec2 point) const
+    {
+        return point.x >= minX() && point.x <= maxX() && point.y >= minY() && point.y <= maxY();
+    }
+    constexpr bool intersects(const Rect& other) const
+    {
+        return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() && other.minY() <= maxY();
+    }
+    /// Larger by the margin on every side.
+    constexpr Rect grown(float margin) const
+    {
+        return {origin - Vec2{margin, margin}, {size.width + 2 * margin, size.height + 2 * margin}};
+    }
+    /// The smallest rectangle that holds both.
+    constexpr Rect united(const Rect& other) const
+    {
+        return between({std::min(minX(), other.minX()), std::min(minY(), other.minY())},
+                       {std::max(maxX(), other.maxX()), std::max(maxY(), other.maxY())});
+    }
+};
+
+/// Maps one coordinate space into another: where the two axes and the origin go.
+struct Transform {
+    Vec2 xAxis{1, 0};
+    Vec2 yAxis{0, 1};
+    Vec2 origin;
+
+    constexpr Vec2 applyToOffset(Vec2 offset) const { return xAxis * offset.x + yAxis * offset.y; }
+    constexpr Vec2 apply(Vec2 point) const { return origin + applyToOffset(point); }
+    /// The upright box around the mapped rectangle.
+    Rect boundsOf(const Rect& rect) const;
+
+    /// `inner` first, then this.
+    constexpr Transform operator*(const Transform& inner) const
+    {
+        return {applyToOffset(inner.xAxis), applyToOffset(inner.yAxis), apply(inner.origin)};
+    }
+    /// The way back. A transform of scale 0 has none: its inverse sends every point far away, where it hits nothing.
+    Transform inverse() const;
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/scene/Runtime.h"
+
+#include "engine/core/BackgroundLoader.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+Runtime::Runtime(const Options& options)
+{
+    files::setFolders(options.resourceFolder, options.dataFolder);
+    View::get().setFrameSize(options.frameSize);
+    // Made first, so that they outlive the services that lean on them.
+    Scheduler::get();
+    Director::get();
+}
+
+Runtime::~Runtime()
+{
+    Director::get().clear();
+    BackgroundLoader::get().stop();
+    Object::drainPool();
+    destroyServices();
+}
+
+} // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/scene/Scheduler.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+template <class Function>
+void Scheduler::forEachNode(Function function)
+{
+    for (std::size_t i = 0, count = nodes_.size(); i < count; ++i) {
+        if (nodes_[i])
+            function(*nodes_[i]);
+    }
+}
+
+void Scheduler::advance()
+{
+    forEachNode([](Node& node) {
+        if (!node.actionsPaused_)
+            node.actions_.advance(node);
+    });
+    forEachNode([](Node& node) {
+        if (node.updating_ && !node.timersPaused_)
+            node.update(kStepSeconds);
+    });
+    forEachNode([](Node& node) {
+        if (!node.timersPaused_ && !node.timers_.isEmpty())
+            node.timers_.advance();
+    });
+    timers_.advance();
+    dropIdleNodes();
+}
+
+bool Scheduler::isBusy(const Node& node)
+{
+    return node.updating_ || node.hasActions() || !node.timers_.isEmpty();
+}
+
+void Scheduler::add(Node& node)
+{
+    if (node.schedulerSlot_ >= 0 || !isBusy(node))
+        return;
+    node.schedulerSlot_ = static_cast<int>(nodes_.size());
+    nodes_.push_back(&node);
+}
+
+void Scheduler::remove(Node& node)
+{
+    if (node.schedulerSlot_ >= 0)
+        nodes_[std::exchange(node.schedulerSlot_, -1)] = nullptr;
+}
+
+void Scheduler::dropIdleNodes()
+{
+    int kept = 0;
+    forEachNode([&](Node& node) {
+        node.schedulerSlot_ = isBusy(node) ? kept++ : -1;
+        if (node.schedulerSlot_ >= 0)
+            nodes_[node.schedulerSlot_] = &node;
+    });
+    nodes_.resize(kept);
+}
+
+} // namespace engine
