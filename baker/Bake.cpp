@@ -1,9 +1,12 @@
 #include "Bake.h"
 
+#include "sound/Sounds.h"
+
 namespace baker {
 
-void bake([[maybe_unused]] const fs::path& assets, const fs::path& resources, Bakery& bakery)
+void bake(const fs::path& assets, const fs::path& resources, Bakery& bakery)
 {
+    addSounds(assets / "sounds", bakery);
     bakery.run(resources);
 }
 

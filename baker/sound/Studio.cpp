@@ -1,0 +1,113 @@
+#include "sound/Studio.h"
+
+#include "core/Files.h"
+
+#include <glib.h>
+
+#include <memory>
+#include <sstream>
+
+namespace baker::sound {
+namespace {
+
+const std::string kSoundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
+const std::string kRate = std::to_string(Clip::kRate);
+/// -R makes noise and dither the same in every run.
+const std::string kSox = "sox -R ";
+const std::string kRawFormat = "-t f32 -r " + kRate + " -c " + std::to_string(Clip::kChannels);
+
+/// The peak at which sound enters sox's effects, which clip at full scale.
+constexpr double kHeadroom = -18;
+constexpr double kLongestEcho = 2;
+
+using GlibText = std::unique_ptr<char, decltype(&g_free)>;
+
+bool isComplaint(const std::string& output)
+{
+    return output.find("Error") != std::string::npos || output.find("Warning") != std::string::npos ||
+           output.find("clipped") != std::string::npos;
+}
+
+} // namespace
+
+Studio::Studio(fs::path folder) : folder_(std::move(folder))
+{
+    fs::create_directories(folder_);
+}
+
+Studio::~Studio()
+{
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+}
+
+Clip Studio::synthesise(const std::string& arguments) const
+{
+    return record("-r " + kRate + " -c 1 -n", "synth " + arguments);
+}
+
+Clip Studio::perform(const std::string& abc) const
+{
+    writeFile(folder_ / "tune.abc", abc);
+    run("abc2midi tune.abc -o tune.mid");
+    // With only the drum kit chosen beforehand, instruments that the tune does not play are never unpacked.
+    writeFile(folder_ / "setup.txt", "load " + kSoundfont + " 0\nprog 9 0\n");
+    run("fluidsynth -niq -f setup.txt -o synth.default-soundfont= -o synth.dynamic-sample-loading=1"
+        " -o player.reset-synth=0 -R 0 -C 0 -O float -T raw -F out.raw -r " +
+        kRate + " tune.mid");
+    return Clip::load(folder_ / "out.raw");
+}
+
+Clip Studio::speak(const std::string& text) const
+{
+    writeFile(folder_ / "line.txt", text);
+    run("text2wave -eval (voice_cmu_us_slt_arctic_hts) line.txt -o line.wav");
+    return record("line.wav", "gain -6");
+}
+
+Clip Studio::process(Clip clip, const std::string& effects) const
+{
+    clip.amplify(kHeadroom - clip.peak());
+    clip.resize(clip.duration() + kLongestEcho);
+    clip.save(folder_ / "in.raw");
+    return record(kRawFormat + " in.raw", effects);
+}
+
+void Studio::encode(const Clip& clip, const fs::path& file) const
+{
+    clip.save(folder_ / "in.raw");
+    // Only at a variable bit rate does sox write the header that tells a decoder how much padding to drop.
+    run(kSox + kRawFormat + " in.raw -C -5.5 out.mp3");
+    fs::rename(folder_ / "out.mp3", file);
+}
+
+Clip Studio::record(const std::string& input, const std::string& effects) const
+{
+    run(kSox + input + ' ' + kRawFormat + " out.raw " + effects);
+    return Clip::load(folder_ / "out.raw");
+}
+
+/// The command's words go straight to the program: no shell reads them.
+void Studio::run(const std::string& command) const
+{
+    std::istringstream line(command);
+    std::vector<std::string> words;
+    for (std::string word; line >> word;)
+        words.push_back(word);
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    char* printed = nullptr;
+    char* logged = nullptr;
+    int status = 0;
+    if (!g_spawn_sync(folder_.c_str(), arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &printed,
+                      &logged, &status, nullptr))
+        throw std::runtime_error("cannot run " + words.front());
+    const std::string output = std::string(GlibText(printed, g_free).get()) + GlibText(logged, g_free).get();
+    if (status != 0 || isComplaint(output))
+        throw std::runtime_error(words.front() + " says: " + output);
+}
+
+} // namespace baker::sound

@@ -1,0 +1,103 @@
+#include "sound/Mixing.h"
+#include "sound/Sounds.h"
+
+#include <gmock/gmock.h>
+
+#include <unistd.h>
+
+namespace baker::sound {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// One bar that lasts two seconds.
+const std::string kTune = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 11\nC E G c|\n";
+
+class Sound : public testing::Test {
+protected:
+    Sound() { writeFile(root / "sounds/tune.abc", kTune); }
+    ~Sound() override { fs::remove_all(root); }
+
+    Clip mix(const std::string& recipe) const
+    {
+        writeFile(recipes, recipe);
+        return mixDown(readRecipes(recipes).at(0), Studio(root / "studio"));
+    }
+
+    /// Bakes the recipes and returns the errors.
+    std::set<std::string> bake(const std::string& text) const
+    {
+        writeFile(recipes, text);
+        Bakery bakery(root / "cache");
+        addSounds(root / "sounds", bakery);
+        bakery.run(root / "out");
+        return bakery.errors();
+    }
+
+    const fs::path root = fs::temp_directory_path() / ("coral-sound-" + std::to_string(getpid()));
+    const fs::path recipes = root / "sounds/test.sounds";
+};
+
+TEST_F(Sound, LayersStartAtTheirTimes)
+{
+    EXPECT_NEAR(mix("effect a.mp3 within 1\n 0 0 hold 0.1 sine 440\n 0.2,0.6 -6 hold 0.2 sine 660").duration(), 0.8,
+                0.03);
+}
+
+TEST_F(Sound, ALoopIsExactRingsIntoItsStartAndLiesWellBelowSpeech)
+{
+    Clip music = mix("music a.mp3 loop 2\n 0.5 0 tune tune.abc");
+    EXPECT_DOUBLE_EQ(music.duration(), 2);
+    EXPECT_GT(mix("voice a.mp3 within 2\n 0 0 say Hello, doctor!").loudness(1), music.loudness(1) + 6);
+
+    music.resize(0.4);
+    EXPECT_GT(music.peak(), -30) << "the last note is heard before the first";
+}
+
+TEST_F(Sound, BakesTheSameBytesUntilATuneChanges)
+{
+    const std::string recipe = "effect \"Sounds/a b.mp3\" within 5\n 0 0 tune tune.abc\n 0 -9 swell 1 pinknoise";
+    const auto baked = [&] {
+        EXPECT_THAT(bake(recipe), IsEmpty());
+        return readFile(root / "out/Sounds/a b.mp3");
+    };
+    const std::string first = baked();
+    EXPECT_THAT(listFiles(root / "out"), ElementsAre("Sounds/a b.mp3"));
+    EXPECT_THAT(first.substr(0, 200), HasSubstr("LAME")) << "without this header a loop has a gap";
+
+    fs::remove_all(root / "cache");
+    EXPECT_TRUE(baked() == first);
+    writeFile(root / "sounds/tune.abc", kTune + "c z3|\n");
+    EXPECT_FALSE(baked() == first);
+}
+
+TEST_F(Sound, RefusesFaultsNamingLineAndReason)
+{
+    writeFile(root / "sounds/limping.abc", kTune + "C E G|C E G c|C4|\n");
+    const struct {
+        const char* recipe;
+        const char* line;
+        const char* reason;
+    } faults[] = {
+        {"effect a.mp3 within 1", ":1:", "is silent"},
+        {"effect a.mp3 within 1\n 0 0 hold 0.2 sine 440 -> vol 0", ":1:", "is silent"},
+        {"effect a.mp3 within 1 level 20\n 0 0 hold 0.2 sine 440", ":1:", "clips"},
+        {"effect a.mp3 within 1\n 0 0 hold 0.2 sine 440 -> gain 30", ":1:", "clipped"},
+        {"effect a.mp3 within 1\n 0.9 0 hold 0.2 sine 440", ":1:", "must end within 1.00"},
+        {"music a.mp3 loop 30\n 0 0 tune tune.abc", ":1:", "does not fit a loop"},
+        {"music a.mp3 loop 7\n 0 0 tune limping.abc", ":1:", "abc2midi says"},
+        {"effect a.mp3 within 1\n 0 0 hum 0.2", ":1:", "unknown source"},
+        {"effect a.mp3 within 1\n 0 0 play kazoo 120 C", ":1:", "unknown instrument"},
+        {"# No limit.\neffect a.mp3", ":2:", "either"},
+        {"effect a.mp3 within 1\n 0,soon 0 hold 0.2 sine 440", ":2:", "start times"},
+        {"music a.mp3 loop 2\n 0 0 tune lost.abc", ":2:", "lost.abc"},
+    };
+    for (const auto& [recipe, line, reason] : faults)
+        EXPECT_THAT(bake(recipe), ElementsAre(AllOf(HasSubstr(line), HasSubstr(reason)))) << recipe;
+}
+
+} // namespace
+} // namespace baker::sound
