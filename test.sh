@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the format, and runs the tests: as released, then under the sanitizers.
+set -euo pipefail
+source "$(dirname "$0")/scripts/setup.sh"
+
+find Classes platform desktop baker bench tests \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 -P "$(nproc)" -n 32 clang-format --dry-run --Werror
+
+for preset in release sanitize; do
+    build "$preset"
+    ctest --preset "$preset" --parallel "$(nproc)"
+done
