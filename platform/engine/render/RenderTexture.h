@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Node;
+class Renderer;
+
+/// A texture that can be drawn into and read back. It starts transparent, and a sprite can show it like any other.
+/// Drawing into it takes effect at once and needs GL: a run without a window gets a hidden context for it.
+class RenderTexture : public Texture {
+public:
+    using Texture::Texture;
+    ~RenderTexture() override;
+
+    /// `size` is in points; each side is cut to a whole number of pixels. Null, and logged, when that leaves none.
+    static RenderTexture* create(Size size, float density);
+
+    /// Makes every pixel transparent.
+    void clear();
+    /// Draws a subtree over what is there, placed as it is in the world; the texture's lower left is the world's
+    /// origin.
+    void draw(Node* node);
+    /// Lets `drawing` draw over what is there, in points from the texture's lower left.
+    void paint(const std::function<void(Renderer&)>& drawing);
+
+    Image read();
+
+private:
+    bool makeTarget();
+
+    unsigned framebuffer_ = 0;
+    unsigned stencilBuffer_ = 0;
+};
+
+} // namespace engine

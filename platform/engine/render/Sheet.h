@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/SpriteFrame.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+using FrameMap = std::unordered_map<std::string, Ref<SpriteFrame>>;
+
+/// What a sheet file says: many named pictures packed into one image.
+struct Sheet {
+    /// Reads the description only, and is safe on any thread. A failure is logged.
+    static std::optional<Sheet> read(const std::string& file);
+
+    /// Adds a frame for each name that `frames` does not hold yet, on the image's texture from the cache. False when
+    /// the image cannot be loaded. Main thread only; load `imageFile` in the background first to make it quick.
+    bool addFramesTo(FrameMap& frames) const;
+
+    std::string imageFile;
+    float density = kPictureDensity;
+    std::vector<std::pair<std::string, FrameRegion>> regions;
+};
+
+} // namespace engine

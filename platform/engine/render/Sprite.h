@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/Blend.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// A node that shows one picture. It is anchored at its centre and as large as the picture; given another content
+/// size, it keeps the picture unscaled in the middle.
+class Sprite : public Node {
+public:
+    Sprite() { Node::setAnchor(anchor::kCenter); }
+
+    /// A sprite without a picture.
+    static Sprite* create() { return make<Sprite>(); }
+    /// Null when the picture cannot be had, which is logged.
+    static Sprite* create(const std::string& file);
+    static Sprite* createWithFrame(const std::string& name);
+    static Sprite* createWithFrame(SpriteFrame* frame);
+    static Sprite* createWithTexture(Texture* texture);
+
+    // Each of these takes the new picture's size. On failure the sprite stays as it was.
+    bool setTexture(const std::string& file);
+    bool setTexture(Texture* texture);
+    bool setFrame(const std::string& name);
+    bool setFrame(SpriteFrame* frame);
+
+    SpriteFrame* getFrame() const { return frame_; }
+    Texture* getTexture() const { return texture_; }
+    /// The name of the frame or file that is shown; empty for none.
+    std::string getPictureName() const { return frame_ ? frame_->getName() : ""; }
+
+    /// From now on the sprite has this size, and every picture is stretched to fill it.
+    void setFixedSize(Size size);
+
+    /// Mirrors the picture, but not the children.
+    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
+    void setBlend(Blend blend) { blend_ = blend; }
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld, Color tint) override;
+
+private:
+    Ref<SpriteFrame> frame_;
+    Ref<Texture> texture_; // Marks the pixels as in use.
+    Blend blend_ = Blend::Normal;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+    bool fixedSize_ = false;
+};
+
+/// An action for sprites: shows each of the cached frames for `secondsEach`, and stays on the last.
+Action animateFrames(const std::vector<std::string>& names, float secondsEach);
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// The pixels a point of the game's loose pictures.
+inline constexpr float kPictureDensity = 2;
+
+/// A picture that can be drawn. It reaches the graphics memory when it is first drawn, so logic never needs a GL
+/// context. One that comes from a file (see `TextureCache`) can give its pixels up and read them again.
+class Texture : public Object {
+public:
+    /// An image made ready for drawing. Making it is slow, and safe on any thread.
+    struct Pixels {
+        explicit Pixels(Image straight);
+
+        Image premultiplied;
+        /// The part that is not transparent, as fractions of the size from the lower left.
+        Rect visiblePart;
+        bool opaque = true;
+    };
+
+    Texture(PixelSize size, float density, std::string file = {});
+    ~Texture() override;
+
+    /// A texture of pixels that the game has made itself.
+    static Texture* create(Image image, float density);
+    /// Replaces the pixels; the size may change.
+    void setPixels(Pixels pixels);
+
+    PixelSize getPixelSize() const { return pixelSize_; }
+    /// Pixels a point.
+    float getDensity() const { return density_; }
+    /// In points.
+    Size getSize() const;
+    /// The file it was read from, if any.
+    const std::string& getFile() const { return file_; }
+
+    /// Whether neighbouring pixels are blended when the picture is scaled. They are, unless told otherwise.
+    void setSmooth(bool smooth);
+
+    /// The memory that the pixels of all textures take at this moment.
+    static std::size_t getResidentBytes();
+
+private:
+    friend class Renderer;
+    friend class RenderTexture;
+    friend class SpriteFrame;
+    friend class TextureCache;
+
+    bool isResident() const { return bytes_ > 0; }
+    void readFile();
+    void upload();
+    void unload();
+    void setBytes(std::size_t bytes);
+
+    PixelSize pixelSize_;
+    float density_;
+    std::string file_;
+    std::optional<Image> waiting_; // Pixels on their way to the graphics memory.
+    Rect visiblePart_{{}, {1, 1}};
+    std::size_t bytes_ = 0;
+    unsigned handle_ = 0;
+    int frameCount_ = 0; // References from sprite frames, which do not need the pixels.
+    bool uploaded_ = false;
+    bool opaque_ = false;
+    bool smooth_ = true;
+};
+
+} // namespace engine
