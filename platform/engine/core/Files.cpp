@@ -94,4 +94,18 @@ bool writeAtomically(const std::string& path, std::string_view bytes)
     return false;
 }
 
+bool moveAside(const std::string& path)
+{
+    std::string aside = path + ".damaged";
+    for (int number = 2; exists(aside); ++number)
+        aside = path + ".damaged" + std::to_string(number);
+
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        logError("%s: is damaged and cannot be moved aside: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    logError("%s: is damaged and was moved to %s", path.c_str(), aside.c_str());
+    return true;
+}
+
 } // namespace engine::files

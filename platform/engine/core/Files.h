@@ -22,5 +22,8 @@ bool exists(std::string_view name);
 std::optional<std::string> read(std::string_view name);
 /// Writes under a temporary name, syncs and renames, so that the file is always whole. A failure is logged.
 bool writeAtomically(const std::string& path, std::string_view bytes);
+/// Renames a damaged file to a name that is still free, so that a fresh one can take its place and nothing is lost.
+/// Logs what became of it; false when it is still there.
+bool moveAside(const std::string& path);
 
 } // namespace engine::files

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Service.h"
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+/// A text for each key, kept between runs in "settings.json" in the data folder. The file is read once and replaced
+/// whole by every change. When it cannot be saved, the values still hold for this run.
+class Settings : public Service<Settings> {
+public:
+    Settings();
+
+    /// Empty for a key that was never set.
+    std::string getString(const std::string& key) const;
+    /// Sets a UTF-8 text and saves at once. A failed save is logged, and the next set tries again.
+    void setString(const std::string& key, const std::string& value);
+
+private:
+    bool load();
+    void save() const;
+
+    std::string path_;
+    std::map<std::string, std::string> values_;
+    bool mayReplaceFile_; // False while the file holds something that has not been read.
+};
+
+} // namespace engine
