@@ -1,13 +1,54 @@
 #include "Bake.h"
 
+#include "Catalog.h"
+#include "DataFiles.h"
+#include "armature/ArmatureFile.h"
+#include "core/Text.h"
 #include "sound/Sounds.h"
 
 namespace baker {
+namespace {
+
+void checkDataFiles(const std::vector<DataFile>& files, const Catalog& catalog, Bakery& bakery)
+{
+    std::set<std::string> frames;
+    for (const Picture& picture : catalog.pictures)
+        frames.insert(picture.frames.begin(), picture.frames.end());
+
+    // After another error, pictures are missing for a reason that has been reported already.
+    const bool allIsBaked = bakery.errors().empty();
+    for (const DataFile& file : files) {
+        bakery.attempt(file.source, [&] {
+            for (const std::string& name : picturesNamedIn(file.source)) {
+                const fs::path beside = (file.name.parent_path() / name).lexically_normal();
+                if (allIsBaked && !frames.contains(name) && !bakery.outputs().contains(name) &&
+                    !bakery.outputs().contains(beside))
+                    bakery.refuse(file.source, "unknown picture " + quote(name));
+            }
+        });
+    }
+}
+
+} // namespace
 
 void bake(const fs::path& assets, const fs::path& resources, Bakery& bakery)
 {
+    const Sources sources(assets);
+    bakery.attempt(assets, [&] { sources.checkLibrary(); });
+    const Catalog catalog = readCatalog(sources, bakery);
+    addPictureJobs(catalog.pictures, catalog.sheets, bakery);
+    addArmatureJobs(catalog.armatures, bakery);
+    for (const Font& font : catalog.fonts)
+        addFontJob(font, bakery);
+
+    const std::vector<DataFile> dataFiles = findDataFiles(assets);
+    for (const std::vector<DataFile>& files : {dataFiles, typefaces()})
+        for (const DataFile& file : files)
+            bakery.attempt(file.source, [&] { addCopyJob(file, bakery); });
+
     addSounds(assets / "sounds", bakery);
     bakery.run(resources);
+    checkDataFiles(dataFiles, catalog, bakery);
 }
 
 } // namespace baker

@@ -90,6 +90,11 @@ bool Bakery::attempt(const std::string& source, const std::function<void()>& wor
     return false;
 }
 
+void Bakery::refuse(const std::string& source, const std::string& reason)
+{
+    attempt(source, [&] { throw Error(source, reason); });
+}
+
 void Bakery::run(const fs::path& resources)
 {
     const auto forEach = [this](const std::map<std::string, Job>& byKey, auto work) {

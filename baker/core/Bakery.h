@@ -37,6 +37,9 @@ public:
     /// Runs `work` and records what it throws, against `source` unless it is an `Error`. True if nothing was thrown.
     bool attempt(const std::string& source, const std::function<void()>& work);
 
+    /// Records an error.
+    void refuse(const std::string& source, const std::string& reason);
+
     /// Runs the jobs and brings `resources` up to date. Files of no job are removed, unless there were errors.
     void run(const fs::path& resources);
 
