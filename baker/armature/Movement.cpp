@@ -152,7 +152,8 @@ double sample(const Track& track, const std::string& channel, double frame, doub
     if (next == keys.end() || channel == "display")
         return from.value;
     const auto& [end, to] = *next;
-    return std::lerp(from.value, to.value, kEases.at(to.ease.empty() ? "inOut" : to.ease)((frame - start) / (end - start)));
+    return std::lerp(from.value, to.value,
+                     kEases.at(to.ease.empty() ? "inOut" : to.ease)((frame - start) / (end - start)));
 }
 
 } // namespace baker

@@ -51,7 +51,8 @@ Box Placement::apply(const Box& box) const
         const Point point = apply(Point{box.x + across, box.y + down});
         return Box{point.x, point.y};
     };
-    return unite(unite(corner(0, 0), corner(box.width, 0)), unite(corner(0, box.height), corner(box.width, box.height)));
+    return unite(unite(corner(0, 0), corner(box.width, 0)),
+                 unite(corner(0, box.height), corner(box.width, box.height)));
 }
 
 Point Placement::stretch() const

@@ -40,7 +40,8 @@ private:
 /// ` name="value"` for each pair.
 std::string numberAttributes(std::initializer_list<std::pair<const char*, double>> attributes);
 
-/// Writes `image` as the PNG beside `index`, and `index` as an XML element `tag` that names the PNG and holds `content`.
+/// Writes `image` as the PNG beside `index`, and `index` as an XML element `tag` that names the PNG and holds
+/// `content`.
 void writeIndexed(const fs::path& index, const Image& image, const std::string& tag, const std::string& attributes,
                   const std::string& content);
 

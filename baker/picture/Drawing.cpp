@@ -12,9 +12,9 @@ namespace {
 
 /// Elements of ours that are drawn as groups, and the attributes of theirs that are not about drawing.
 const std::set<std::string_view> kGroups = {"g", "sheet", "picture", "armature", "bone", "display", "font", "glyph"};
-const std::set<std::string_view> kOwnAttributes = {"file",    "frame", "sheet", "box",    "pad",     "blank",      "density",
-                                                   "name",    "pivot", "shown", "parent", "chars",   "char",       "spacing",
-                                                   "viewBox", "width", "height", "version", "line-height"};
+const std::set<std::string_view> kOwnAttributes = {
+    "file",   "frame", "sheet", "box",     "pad",     "blank", "density", "name",    "pivot",      "shown",
+    "parent", "chars", "char",  "spacing", "viewBox", "width", "height",  "version", "line-height"};
 
 /// Writes a picture as SVG. Each definition it reaches is copied under a number, so ids of different files never clash
 /// and renaming one bakes nothing again.

@@ -53,11 +53,10 @@ void addFontJob(const Font& font, Bakery& bakery)
         bakery.prepare(renderJobs.emplace_back(renderJob(glyph, font.density)));
         contents += glyph.label + renderJobs.back().key;
     }
-    bakery.add({font.glyphs.front().source,
-                digest({kRevision, font.file, toText(font.lineHeight), toText(font.spacing), contents}),
-                [=, &bakery](const fs::path& folder) {
-                    writeFont(font, renderJobs, outputPath(folder, font.file), bakery);
-                }});
+    bakery.add(
+        {font.glyphs.front().source,
+         digest({kRevision, font.file, toText(font.lineHeight), toText(font.spacing), contents}),
+         [=, &bakery](const fs::path& folder) { writeFont(font, renderJobs, outputPath(folder, font.file), bakery); }});
 }
 
 } // namespace baker

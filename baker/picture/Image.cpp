@@ -64,7 +64,8 @@ void Image::save(const fs::path& path) const
 const uint32_t* Image::row(int y) const
 {
     const unsigned char* bytes = cairo_image_surface_get_data(surface());
-    return reinterpret_cast<const uint32_t*>(bytes + static_cast<size_t>(y) * cairo_image_surface_get_stride(surface()));
+    return reinterpret_cast<const uint32_t*>(bytes +
+                                             static_cast<size_t>(y) * cairo_image_surface_get_stride(surface()));
 }
 
 Area Image::ink() const

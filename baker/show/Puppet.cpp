@@ -125,7 +125,8 @@ void Puppet::mark(const PosedBone& posed, cairo_t* canvas)
     const bool isInvisible = posed.shown && posed.shown->image.width() == 0;
     cairo_set_source_rgb(canvas, isInvisible ? 0.9 : 0, 0, isInvisible ? 0 : 0.6);
     if (posed.shown)
-        cairo_rectangle(canvas, posed.shown->box.x, posed.shown->box.y, posed.shown->box.width, posed.shown->box.height);
+        cairo_rectangle(canvas, posed.shown->box.x, posed.shown->box.y, posed.shown->box.width,
+                        posed.shown->box.height);
     Point pivot = posed.bone->pivot;
     cairo_user_to_device(canvas, &pivot.x, &pivot.y);
     cairo_identity_matrix(canvas);

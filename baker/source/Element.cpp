@@ -101,7 +101,8 @@ void Element::fail(const std::string& reason) const
     const Element* root = this;
     while (root->parent)
         root = root->parent;
-    throw Error(place(), root->origin == origin ? reason : reason + " (included by " + root->origin->path.string() + ")");
+    throw Error(place(),
+                root->origin == origin ? reason : reason + " (included by " + root->origin->path.string() + ")");
 }
 
 } // namespace baker

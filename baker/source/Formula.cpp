@@ -23,12 +23,9 @@ double scatter(double seed)
 }
 
 const std::map<std::string_view, double (*)(double)> kFunctions = {
-    {"sin", [](double x) { return std::sin(x * kDegree); }},
-    {"cos", [](double x) { return std::cos(x * kDegree); }},
-    {"abs", [](double x) { return std::abs(x); }},
-    {"floor", [](double x) { return std::floor(x); }},
-    {"sqrt", [](double x) { return std::sqrt(x); }},
-    {"random", scatter},
+    {"sin", [](double x) { return std::sin(x * kDegree); }}, {"cos", [](double x) { return std::cos(x * kDegree); }},
+    {"abs", [](double x) { return std::abs(x); }},           {"floor", [](double x) { return std::floor(x); }},
+    {"sqrt", [](double x) { return std::sqrt(x); }},         {"random", scatter},
 };
 
 class Arithmetic {
