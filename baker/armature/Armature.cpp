@@ -19,10 +19,23 @@ bool hasArt(const Element& element)
     });
 }
 
+/// Whether a bone or group has a shape that is in none of its displays.
+bool hasStrayShape(const Element& element)
+{
+    static const std::set<std::string> kShapes = {"use",  "path",    "rect",     "circle", "ellipse",
+                                                  "line", "polygon", "polyline", "text"};
+    return std::ranges::any_of(element.children, [](const Element& child) {
+        if (child.flag("override"))
+            return false;
+        return child.name == "g" || child.name == Element::kScope ? hasStrayShape(child) : kShapes.contains(child.name);
+    });
+}
+
 Display readDisplay(const Element& element, const std::string& label, const Placement& placement,
                     const Sources& sources)
 {
-    std::optional<Box> box = readBox(element);
+    const bool takesBoxOfBone = element.name == "display" && !element.find("box") && !element.find("pad");
+    std::optional<Box> box = readBox(takesBoxOfBone ? *element.enclosing("bone") : element);
     if (box)
         box = placement.apply(*box);
     if (hasArt(element) || element.flag("blank")) {
@@ -48,6 +61,8 @@ Bone readBone(const Element& element, const Sources& sources)
                  .stretch = placement.stretch()};
 
     std::vector<const Element*> displays = element.collect("display");
+    if (!displays.empty() && hasStrayShape(element))
+        element.fail("the bone " + quote(bone.name) + " has art outside its displays");
     if (displays.empty() && (hasArt(element) || element.find("box")))
         displays.push_back(&element);
     for (const Element* display : displays)

@@ -24,6 +24,8 @@ public:
 
     std::string write() &&
     {
+        for (const Element* style : picture_.origin->styles)
+            define(*style);
         const size_t groups = openInherited(picture_.parent);
         writeElement(picture_);
         for (size_t i = 0; i < groups; ++i)

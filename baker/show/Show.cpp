@@ -90,6 +90,8 @@ private:
     void showId(const std::string& id, const Element& definition, const Source& source)
     {
         Element picture = {.name = "picture", .parent = &source.root, .origin = &source, .line = definition.line};
+        if (const std::string* fill = definition.find("fill"); fill && *fill == "none")
+            picture.attributes = {{"stroke", "black"}};
         if (kPaints.contains(definition.name))
             picture.append("path", picture).attributes = {{"d", kSwatch}, {"fill", "url(#" + id + ")"}};
         else
