@@ -21,8 +21,8 @@ double bounce(double t)
 /// The curves serve the contact sheets; the game has its own of the same names.
 const std::map<std::string, double (*)(double)> kEases = {
     {"linear", [](double t) { return t; }},
-    {"in", [](double t) { return t * t; }},
-    {"out", [](double t) { return t * (2 - t); }},
+    {"in", [](double t) { return 1 - std::cos(t * std::numbers::pi / 2); }},
+    {"out", [](double t) { return std::sin(t * std::numbers::pi / 2); }},
     {"inOut", [](double t) { return (1 - std::cos(t * std::numbers::pi)) / 2; }},
     {"back", [](double t) { return 1 + 2.70158 * std::pow(t - 1, 3) + 1.70158 * std::pow(t - 1, 2); }},
     {"bounce", bounce},
