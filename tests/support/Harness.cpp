@@ -45,6 +45,7 @@ Harness::Harness(const Options& options)
     Clock::get().setNow(kLaunchTime);
     Random::get().seed(options.seed);
     BackgroundLoader::get().setWaitsForWork(true);
+    Audio::get().setObserver(this);
 }
 
 Harness::~Harness()

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "support/Ear.h"
 #include "support/Printers.h"
 #include "support/TemporaryFolder.h"
 
@@ -14,8 +15,8 @@ inline constexpr std::array<engine::Size, 3> kWindowShapes{{{640, 960}, {720, 96
 
 /// Runs the real engine on the baked resources, without a display: on a manual clock, with a seeded generator and a
 /// temporary data folder. A logged error that the test does not take fails it. Whatever cannot be found or never
-/// happens ends the test with an exception that says so.
-class Harness {
+/// happens ends the test with an exception that says so. As an `Ear`, it knows what has been played.
+class Harness : public Ear {
 public:
     struct Options {
         engine::Size window = kWindowShapes[0];
@@ -26,7 +27,7 @@ public:
 
     Harness() : Harness(Options{}) {}
     explicit Harness(const Options& options);
-    virtual ~Harness();
+    ~Harness() override;
 
     /// Puts a node into the running scene (an empty one is started if there is none) and returns it.
     template <class T>
