@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
+#include <fstream>
 #include <tinyxml2.h>
 #include <unistd.h>
 
@@ -81,7 +82,7 @@ bool removeXMLFile(const std::string& path)
 
 bool isXMLFileExist(const std::string& path)
 {
-    return ::access(path.c_str(), R_OK) == 0;
+    return std::ifstream(path).is_open();
 }
 
 void addDefaultHeader(XMLDocument* document)
