@@ -11,7 +11,7 @@ class Renderer;
 /// Drawing into it takes effect at once and needs GL: a run without a window gets a hidden context for it.
 class RenderTexture : public Texture {
 public:
-    using Texture::Texture;
+    RenderTexture(PixelSize size, float density);
     ~RenderTexture() override;
 
     /// `size` is in points; each side is cut to a whole number of pixels. Null, and logged, when that leaves none.
@@ -24,11 +24,15 @@ public:
     void draw(Node* node);
     /// Lets `drawing` draw over what is there, in points from the texture's lower left.
     void paint(const std::function<void(Renderer&)>& drawing);
+    /// Replaces everything with what the player sees. False when there is no GL to draw with, which is logged.
+    bool drawScene();
 
+    /// With straight alpha, the top row first.
     Image read();
 
 private:
-    bool makeTarget();
+    bool drawOver(std::optional<Color> background, Size points, const std::function<void(Renderer&)>& drawing);
+    void makeTarget();
 
     unsigned framebuffer_ = 0;
     unsigned stencilBuffer_ = 0;

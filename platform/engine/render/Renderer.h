@@ -10,6 +10,7 @@ namespace engine {
 
 class Batcher;
 class Node;
+struct Quad;
 
 /// What nodes draw with. Boxes are given in a node's own coordinates together with its transform; tints have straight
 /// alpha. What lies outside the clip or the screen costs nothing more.
@@ -49,7 +50,8 @@ public:
     void drawThroughStencil(Node& stencil, const Transform& toWorld, float alphaThreshold, bool inverted,
                             const std::function<void()>& drawing);
 
-    /// Runs `drawing` on the target, which is first filled with `background` if there is one. A GL context must exist.
+    /// Runs `drawing` on the target, which is first filled with `background` if there is one. A GL context must exist,
+    /// and `drawing` must not start on another target.
     void drawOn(const Target& target, std::optional<Color> background, const std::function<void()>& drawing);
     /// Draws the director's visible scene with its fade.
     void drawScene();
@@ -60,14 +62,22 @@ public:
     int getDrawCalls() const;
 
 private:
+    /// Each nested stencil has a bit of its own; a pixel is drawn where the bits in use have the wanted values.
+    struct StencilTest {
+        unsigned used = 0;
+        unsigned wanted = 0;
+    };
+
+    bool isOutOfSight(const Quad& quad) const;
     void applyClip();
-    void markStencil(Node& stencil, const Transform& toWorld, float alphaThreshold, int from, int to);
+    void applyStencilTest();
+    void writeStencil(Node& stencil, const Transform& toWorld, float alphaThreshold, unsigned bit, bool value);
 
     std::unique_ptr<Batcher> batcher_;
     Ref<Texture> white_;
     Target target_;
     std::vector<Rect> clips_;
-    int stencilLevel_ = 0;
+    StencilTest stencilTest_;
 };
 
 } // namespace engine

@@ -4,6 +4,10 @@
 
 #include <unordered_map>
 
+namespace tinyxml2 {
+class XMLElement;
+}
+
 namespace engine {
 
 using FrameMap = std::unordered_map<std::string, Ref<SpriteFrame>>;
@@ -12,6 +16,9 @@ using FrameMap = std::unordered_map<std::string, Ref<SpriteFrame>>;
 struct Sheet {
     /// Reads the description only, and is safe on any thread. A failure is logged.
     static std::optional<Sheet> read(const std::string& file);
+    /// The same for a file of a kindred form, whose `entry` elements are named by their `key` attribute.
+    static std::optional<Sheet> read(const std::string& file, const tinyxml2::XMLElement& root, const char* entry,
+                                     const char* key);
 
     /// Adds a frame for each name that `frames` does not hold yet, on the image's texture from the cache. False when
     /// the image cannot be loaded. Main thread only; load `imageFile` in the background first to make it quick.

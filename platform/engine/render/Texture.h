@@ -52,8 +52,8 @@ private:
     friend class TextureCache;
 
     bool isResident() const { return bytes_ > 0; }
-    void readFile();
     void upload();
+    void applySampling() const;
     void unload();
     void setBytes(std::size_t bytes);
 

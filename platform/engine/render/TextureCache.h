@@ -14,7 +14,7 @@ class TextureCache : public Service<TextureCache> {
 public:
     TextureCache();
 
-    /// The texture of a resource (2 pixels a point) or of a photo at an absolute path (1 pixel a point). A failure is
+    /// The texture of a resource (2 pixels a point) or of a photo in the data folder (1 pixel a point). A failure is
     /// logged and gives null.
     Texture* load(const std::string& file);
     /// Decodes on another thread. `done` (which may be null) runs once, in a later frame, with null if the load
@@ -31,8 +31,9 @@ private:
         std::int64_t askedInStep = 0;
     };
 
+    bool lacksPixels(const Texture& texture) const;
     Texture* find(const std::string& file);
-    Texture* add(const std::string& file, PixelSize size);
+    Texture* add(const std::string& file, PixelSize size, std::optional<Texture::Pixels> pixels);
     void freeUnused();
 
     std::unordered_map<std::string, Entry> entries_;

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Font;
+
 /// UTF-8 text in a TTF font, anchored at its centre. It is as large as its text unless it is given a box.
 class Label : public Node {
 public:
@@ -33,7 +35,9 @@ protected:
 
 private:
     void layOut();
+    void breakLines(float size);
 
+    Font* font_ = nullptr;
     std::string text_;
     TextStyle style_;
     Size box_;

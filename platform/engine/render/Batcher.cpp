@@ -1,0 +1,166 @@
+#include "engine/render/Batcher.h"
+
+#include "engine/core/Log.h"
+
+#include <GLES2/gl2.h>
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+enum Attribute : GLuint { kWorld, kPlace, kColor };
+constexpr std::array<GLushort, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
+
+constexpr const char* kVertexShader = R"(
+    uniform vec4 projection;
+    attribute vec2 world;
+    attribute vec2 place;
+    attribute vec4 color;
+    varying vec2 texel;
+    varying vec4 tint;
+    void main() {
+        gl_Position = vec4(world * projection.xy + projection.zw, 0.0, 1.0);
+        texel = place;
+        tint = color;
+    })";
+
+// Medium precision cannot tell the pixels of a large sheet apart.
+constexpr const char* kPlainShader = R"(
+    precision highp float;
+    uniform sampler2D picture;
+    varying vec2 texel;
+    varying vec4 tint;
+    void main() {
+        gl_FragColor = texture2D(picture, texel) * tint;
+    })";
+
+constexpr const char* kCutOutShader = R"(
+    precision highp float;
+    uniform sampler2D picture;
+    uniform float threshold;
+    varying vec2 texel;
+    varying vec4 tint;
+    void main() {
+        gl_FragColor = texture2D(picture, texel) * tint;
+        if (gl_FragColor.a <= threshold)
+            discard;
+    })";
+
+void attachShader(GLuint program, GLenum kind, const char* source)
+{
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint makeProgram(const char* fragmentShader)
+{
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    glBindAttribLocation(program, kWorld, "world");
+    glBindAttribLocation(program, kPlace, "place");
+    glBindAttribLocation(program, kColor, "color");
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char reason[256] = {};
+        glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
+        logError("the graphics driver rejects a shader: %s", reason);
+    }
+    return program;
+}
+
+void describe(Attribute attribute, GLint count, GLenum type, std::size_t offset)
+{
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Quad::Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void applyBlend(Blend blend)
+{
+    if (blend == Blend::Replace)
+        return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    if (blend == Blend::Normal)
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else if (blend == Blend::Additive)
+        glBlendFunc(GL_ONE, GL_ONE);
+    else
+        glBlendFunc(GL_DST_ALPHA, GL_ZERO);
+}
+
+template <class T>
+void fillBuffer(GLenum kind, const std::vector<T>& items, GLenum usage)
+{
+    glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
+}
+
+} // namespace
+
+Batcher::Batcher() : plainProgram_(makeProgram(kPlainShader)), cutOutProgram_(makeProgram(kCutOutShader))
+{
+    quads_.reserve(kCapacity);
+    std::vector<GLushort> indices;
+    indices.reserve(kCapacity * kQuadIndices.size());
+    for (std::size_t quad = 0; quad < kCapacity; ++quad) {
+        for (const GLushort corner : kQuadIndices)
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
+}
+
+Batcher::~Batcher()
+{
+    glUseProgram(0);
+    glDeleteProgram(plainProgram_);
+    glDeleteProgram(cutOutProgram_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+}
+
+void Batcher::begin(Size points, bool upsideDown)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    describe(kWorld, 2, GL_FLOAT, offsetof(Quad::Vertex, world));
+    describe(kPlace, 2, GL_FLOAT, offsetof(Quad::Vertex, texture));
+    describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Quad::Vertex, color));
+
+    const float up = upsideDown ? -1 : 1;
+    for (const GLuint program : {cutOutProgram_, plainProgram_}) {
+        glUseProgram(program);
+        glUniform4f(glGetUniformLocation(program, "projection"), 2 / points.width, 2 * up / points.height, -1, -up);
+    }
+    drawCalls_ = 0;
+}
+
+void Batcher::setAlphaThreshold(std::optional<float> threshold)
+{
+    flush();
+    glUseProgram(threshold ? cutOutProgram_ : plainProgram_);
+    if (threshold)
+        glUniform1f(glGetUniformLocation(cutOutProgram_, "threshold"), *threshold);
+}
+
+void Batcher::flush()
+{
+    if (quads_.empty())
+        return;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    applyBlend(blend_);
+    fillBuffer(GL_ARRAY_BUFFER, quads_, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * kQuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+    quads_.clear();
+    ++drawCalls_;
+}
+
+} // namespace engine

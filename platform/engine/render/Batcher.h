@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/render/Blend.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+/// Four corners, in the order lower left, lower right, upper left, upper right.
+struct Quad {
+    struct Vertex {
+        Vec2 world;
+        Vec2 texture;
+        /// Premultiplied.
+        Color color;
+    };
+
+    std::array<Vertex, 4> corners;
+};
+
+/// Collects quads and hands them to GL in as few draw calls as it can. It flushes when the texture or the blend
+/// changes, when it is full, and when told to, which is due before any other change of GL's state. It needs a context.
+class Batcher {
+public:
+    Batcher();
+    Batcher(const Batcher&) = delete;
+    Batcher& operator=(const Batcher&) = delete;
+    ~Batcher();
+
+    void add(const Quad& quad, unsigned texture, Blend blend)
+    {
+        if (texture != texture_ || blend != blend_ || quads_.size() == kCapacity) {
+            flush();
+            texture_ = texture;
+            blend_ = blend;
+        }
+        quads_.push_back(quad);
+    }
+    void flush();
+
+    /// Takes GL over for a target that shows the world from its origin to `points`.
+    void begin(Size points, bool upsideDown);
+    /// While there is a threshold, pixels that are not more opaque than it are left out.
+    void setAlphaThreshold(std::optional<float> threshold);
+
+    /// The draw calls since `begin`.
+    int getDrawCalls() const { return drawCalls_; }
+
+private:
+    /// As many as 16-bit indices reach.
+    static constexpr std::size_t kCapacity = 16384;
+
+    std::vector<Quad> quads_;
+    unsigned texture_ = 0;
+    Blend blend_ = Blend::Normal;
+    unsigned plainProgram_;
+    unsigned cutOutProgram_;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    int drawCalls_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/render/Image.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+#include <SDL_image.h>
+#include <memory>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int kJpegQuality = 90;
+constexpr int kLongestSide = 16384;
+constexpr int kPixelBytes = sizeof(Color);
+
+void startCodecs()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+unsigned bigEndian(std::string_view bytes)
+{
+    unsigned value = 0;
+    for (const char byte : bytes)
+        value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+}
+
+std::optional<PixelSize> checkedSize(unsigned width, unsigned height)
+{
+    if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide)
+        return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<PixelSize> pngSize(std::string_view bytes)
+{
+    constexpr auto kStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+    if (!bytes.starts_with(kStart) || bytes.rfind("IEND\xae\x42\x60\x82"sv) == bytes.npos)
+        return std::nullopt;
+    return checkedSize(bigEndian(bytes.substr(kStart.size(), 4)), bigEndian(bytes.substr(kStart.size() + 4, 4)));
+}
+
+std::optional<PixelSize> jpegSize(std::string_view bytes)
+{
+    constexpr unsigned kBaselineFrame = 0xffc0;
+    constexpr unsigned kProgressiveFrame = 0xffc2;
+    if (!bytes.starts_with("\xff\xd8"sv) || bytes.rfind("\xff\xd9"sv) == bytes.npos)
+        return std::nullopt;
+    // Each segment is a marker and a length; a frame's goes on with the precision, the height and the width.
+    for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + bigEndian(bytes.substr(at + 2, 2))) {
+        const unsigned marker = bigEndian(bytes.substr(at, 2));
+        if (marker >= kBaselineFrame && marker <= kProgressiveFrame)
+            return checkedSize(bigEndian(bytes.substr(at + 7, 2)), bigEndian(bytes.substr(at + 5, 2)));
+    }
+    return std::nullopt;
+}
+
+std::optional<PixelSize> sizeOf(const std::string& file, std::string_view bytes)
+{
+    const auto size = bytes.starts_with('\x89') ? pngSize(bytes) : jpegSize(bytes);
+    if (!size)
+        logError("%s: is not a whole PNG or JPEG picture", file.c_str());
+    return size;
+}
+
+/// A stream that appends to a string, so that a picture is encoded before its file is touched.
+SDL_RWops streamInto(std::string& bytes)
+{
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream.seek = [](SDL_RWops* self, Sint64, int) {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    return stream;
+}
+
+} // namespace
+
+Image::Image(int width, int height, Color fill) : size_{width, height}, pixels_(indexOf(0, height), fill) {}
+
+std::optional<PixelSize> Image::measure(const std::string& file)
+{
+    const auto bytes = files::read(file);
+    return bytes ? sizeOf(file, *bytes) : std::nullopt;
+}
+
+std::optional<Image> Image::load(const std::string& file)
+{
+    const auto bytes = files::read(file);
+    if (!bytes || !sizeOf(file, *bytes))
+        return std::nullopt;
+
+    startCodecs();
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE),
+                    SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) {
+        logError("%s: cannot be decoded: %s", file.c_str(), SDL_GetError());
+        return std::nullopt;
+    }
+
+    Image image;
+    image.size_ = {surface->w, surface->h};
+    const auto* first = static_cast<const Color*>(surface->pixels); // Rows of four-byte pixels have no padding.
+    image.pixels_.assign(first, first + image.indexOf(0, surface->h));
+    return image;
+}
+
+bool Image::save(const std::string& path) const
+{
+    startCodecs();
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels_.data()), size_.width,
+                                                             size_.height, 8 * kPixelBytes, size_.width * kPixelBytes,
+                                                             SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    std::string bytes;
+    SDL_RWops stream = streamInto(bytes);
+    const bool encoded = surface && (path.ends_with(".jpg") ? IMG_SaveJPG_RW(surface.get(), &stream, 0, kJpegQuality)
+                                                            : IMG_SavePNG_RW(surface.get(), &stream, 0)) == 0;
+    if (!encoded)
+        logError("%s: cannot be encoded: %s", path.c_str(), SDL_GetError());
+    return encoded && files::writeAtomically(path, bytes);
+}
+
+} // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Batcher.h"
+#include "engine/scene/Director.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+namespace {
+
+constexpr Rect kWhole{{}, {1, 1}};
+constexpr unsigned kAllStencilBits = 0xff;
+
+/// The rectangle that is to `to` as `rect` is to `from`.
+Rect remap(const Rect& rect, const Rect& from, const Rect& to)
+{
+    const float across = to.size.width / from.size.width;
+    const float up = to.size.height / from.size.height;
+    const Vec2 offset = rect.origin - from.origin;
+    return {to.origin + Vec2{offset.x * across, offset.y * up}, {rect.size.width * across, rect.size.height * up}};
+}
+
+/// What two rectangles share; it has no area if they lie apart.
+Rect overlap(const Rect& one, const Rect& other)
+{
+    const Vec2 low{std::max(one.minX(), other.minX()), std::max(one.minY(), other.minY())};
+    const Vec2 high{std::min(one.maxX(), other.maxX()), std::min(one.maxY(), other.maxY())};
+    return Rect::between(low, {std::max(low.x, high.x), std::max(low.y, high.y)});
+}
+
+Quad makeQuad(const Rect& part, const Rect& box, const Transform& toWorld, Color tint)
+{
+    const Color color = tint.a == kOpaque ? tint : tint * Color{tint.a, tint.a, tint.a};
+    const Vec2 corner = toWorld.apply(box.origin);
+    const Vec2 across = toWorld.xAxis * box.size.width;
+    const Vec2 up = toWorld.yAxis * box.size.height;
+    // A texture's first row is its top one.
+    const float bottom = 1 - part.minY();
+    const float top = 1 - part.maxY();
+    return {{{{corner, {part.minX(), bottom}, color},
+              {corner + across, {part.maxX(), bottom}, color},
+              {corner + up, {part.minX(), top}, color},
+              {corner + across + up, {part.maxX(), top}, color}}}};
+}
+
+void setPixelBox(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& box)
+{
+    const auto pixel = [](float value) { return static_cast<GLint>(std::lround(value)); };
+    setter(pixel(box.minX()), pixel(box.minY()), pixel(box.maxX()) - pixel(box.minX()),
+           pixel(box.maxY()) - pixel(box.minY()));
+}
+
+void clearTo(Color color)
+{
+    const auto level = [](std::uint8_t channel) { return static_cast<float>(channel) / kOpaque; };
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(kAllStencilBits);
+    glClearColor(level(color.r), level(color.g), level(color.b), level(color.a));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+} // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+// Pictures
+
+void Renderer::drawFrame(const SpriteFrame& frame, const Rect& box, const Transform& toWorld, Color tint, Blend blend)
+{
+    const Rect trimmedBox = remap(frame.getBox(), {{}, frame.getSize()}, box);
+    drawTexture(*frame.getTexture(), frame.getTextureBox(), trimmedBox, toWorld, tint, blend);
+}
+
+void Renderer::drawFramePart(const SpriteFrame& frame, const Rect& part, const Rect& box, const Transform& toWorld,
+                             Color tint)
+{
+    const Rect kept = overlap(part, frame.getBox());
+    if (kept.size.area() > 0) {
+        drawTexture(*frame.getTexture(), remap(kept, frame.getBox(), frame.getTextureBox()), remap(kept, part, box),
+                    toWorld, tint);
+    }
+}
+
+void Renderer::drawTexture(Texture& texture, Rect part, Rect box, const Transform& toWorld, Color tint, Blend blend)
+{
+    Quad quad = makeQuad(part, box, toWorld, tint);
+    if (isOutOfSight(quad))
+        return;
+    if (!texture.uploaded_)
+        texture.upload();
+
+    // Every pixel costs, most of all in software: clear margins are left out, and what is opaque is not blended.
+    const bool clearPixelsCount = blend == Blend::Replace || blend == Blend::Inside;
+    if (!clearPixelsCount && part == kWhole && texture.visiblePart_ != kWhole)
+        quad = makeQuad(texture.visiblePart_, remap(texture.visiblePart_, kWhole, box), toWorld, tint);
+    const bool covers = blend == Blend::Normal && texture.opaque_ && tint.a == kOpaque;
+    batcher_->add(quad, texture.handle_, covers ? Blend::Replace : blend);
+}
+
+void Renderer::fill(const Rect& box, const Transform& toWorld, Color color)
+{
+    if (color.a > 0)
+        drawTexture(*white_.get(), kWhole, box, toWorld, color);
+}
+
+bool Renderer::isOutOfSight(const Quad& quad) const
+{
+    const auto& [a, b, c, d] = quad.corners;
+    const auto beyond = [&](float Vec2::*axis, float low, float high) {
+        return std::max(std::max(a.world.*axis, b.world.*axis), std::max(c.world.*axis, d.world.*axis)) <= low ||
+               std::min(std::min(a.world.*axis, b.world.*axis), std::min(c.world.*axis, d.world.*axis)) >= high;
+    };
+    const Rect& area = getVisibleArea();
+    return beyond(&Vec2::x, area.minX(), area.maxX()) || beyond(&Vec2::y, area.minY(), area.maxY());
+}
+
+// Clipping
+
+void Renderer::pushClip(const Rect& world)
+{
+    clips_.push_back(overlap(world, getVisibleArea()));
+    applyClip();
+}
+
+void Renderer::popClip()
+{
+    clips_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip()
+{
+    batcher_->flush();
+    const Rect everything{{}, target_.points};
+    Rect area = getVisibleArea();
+    if (area == everything)
+        return glDisable(GL_SCISSOR_TEST);
+    if (target_.topRowFirst)
+        area.origin.y = everything.maxY() - area.maxY();
+    glEnable(GL_SCISSOR_TEST);
+    setPixelBox(glScissor, remap(area, everything, target_.viewport));
+}
+
+void Renderer::drawThroughStencil(Node& stencil, const Transform& toWorld, float alphaThreshold, bool inverted,
+                                  const std::function<void()>& drawing)
+{
+    const StencilTest outer = stencilTest_;
+    const unsigned bit = outer.used + 1;
+    writeStencil(stencil, toWorld, alphaThreshold, bit, true);
+    stencilTest_ = {outer.used | bit, outer.wanted | (inverted ? 0 : bit)};
+    applyStencilTest();
+
+    drawing();
+
+    writeStencil(stencil, toWorld, alphaThreshold, bit, false);
+    stencilTest_ = outer;
+    applyStencilTest();
+}
+
+void Renderer::writeStencil(Node& stencil, const Transform& toWorld, float alphaThreshold, unsigned bit, bool value)
+{
+    batcher_->setAlphaThreshold(alphaThreshold);
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilMask(bit);
+    glStencilFunc(GL_ALWAYS, value ? static_cast<GLint>(bit) : 0, bit);
+    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+    stencil.visit(*this, toWorld, kWhite);
+    batcher_->setAlphaThreshold(std::nullopt);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void Renderer::applyStencilTest()
+{
+    if (stencilTest_.used == 0)
+        return glDisable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(stencilTest_.wanted), stencilTest_.used);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+// Targets
+
+void Renderer::drawOn(const Target& target, std::optional<Color> background, const std::function<void()>& drawing)
+{
+    if (!batcher_) {
+        batcher_ = std::make_unique<Batcher>();
+        white_ = Texture::create(Image(1, 1, kWhite), 1);
+    }
+    target_ = target;
+    clips_.assign(1, {{}, target.points});
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    setPixelBox(glViewport, target.viewport);
+    if (background)
+        clearTo(*background);
+
+    batcher_->begin(target.points, target.topRowFirst);
+    drawing();
+    batcher_->flush();
+}
+
+void Renderer::drawScene()
+{
+    const Director& director = Director::get();
+    if (Scene* scene = director.getVisibleScene())
+        scene->visit(*this, {}, kWhite);
+    fill(getVisibleArea(), {}, {0, 0, 0, static_cast<std::uint8_t>(std::lround(director.getDarkness() * kOpaque))});
+}
+
+int Renderer::getDrawCalls() const
+{
+    return batcher_ ? batcher_->getDrawCalls() : 0;
+}
+
+} // namespace engine

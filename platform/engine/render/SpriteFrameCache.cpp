@@ -1,0 +1,41 @@
+#include "engine/render/SpriteFrameCache.h"
+
+#include "engine/core/BackgroundLoader.h"
+#include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+bool SpriteFrameCache::addSheet(const std::string& file)
+{
+    const auto sheet = Sheet::read(file);
+    return sheet && sheet->addFramesTo(frames_);
+}
+
+void SpriteFrameCache::addSheetAsync(Object* owner, const std::string& file, std::function<void()> done)
+{
+    const auto sheet = Sheet::read(file);
+    if (!sheet) {
+        return BackgroundLoader::get().submit(nullptr, [owner, done, watched = Weak<Object>(owner)] {
+            if (done && (!owner || watched.get()))
+                done();
+        });
+    }
+    TextureCache::get().loadAsync(owner, sheet->imageFile, [this, sheet, done](Texture* texture) {
+        if (texture)
+            sheet->addFramesTo(frames_);
+        if (done)
+            done();
+    });
+}
+
+SpriteFrame* SpriteFrameCache::getFrame(const std::string& name) const
+{
+    const auto found = frames_.find(name);
+    if (found != frames_.end())
+        return found->second;
+    logError("%s: no sheet that has been added holds this frame", name.c_str());
+    return nullptr;
+}
+
+} // namespace engine
