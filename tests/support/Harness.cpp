@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 #include <filesystem>
@@ -45,6 +47,7 @@ Harness::Harness(const Options& options)
     Clock::get().setNow(kLaunchTime);
     Random::get().seed(options.seed);
     BackgroundLoader::get().setWaitsForWork(true);
+    TextureCache::get().setDecodesOnDemand(true);
     Audio::get().setObserver(this);
 }
 
@@ -157,7 +160,19 @@ void Harness::pressBackKey()
     }
 }
 
-void Harness::stage(const std::string&) {}
+Image Harness::screenshot()
+{
+    return takeScreenshot();
+}
+
+void Harness::stage(const std::string& name)
+{
+    if (!std::getenv("CORAL_SHOTS"))
+        return;
+    const std::string folder = programFolder() + "../shots/";
+    std::filesystem::create_directories(folder);
+    screenshot().save(folder + name + '-' + testing::PrintToString(View::get().getFrameSize()) + ".png");
+}
 
 std::vector<std::string> Harness::takeErrors()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Image.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "support/Ear.h"
@@ -107,7 +108,10 @@ public:
         return found.empty() ? nullptr : found.front();
     }
 
-    /// Marks a stage of play. With CORAL_SHOTS set in the environment, saves its picture to build/shots/.
+    /// What the player sees now.
+    engine::Image screenshot();
+    /// Marks a stage of play. With CORAL_SHOTS set in the environment, saves its picture as
+    /// build/shots/NAME-WIDTHxHEIGHT.png.
     void stage(const std::string& name);
 
     // The log

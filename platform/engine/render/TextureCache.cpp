@@ -80,7 +80,8 @@ Texture* TextureCache::add(const std::string& file, PixelSize size, std::optiona
 {
     Texture* texture = find(file);
     if (!texture) {
-        texture = make<Texture>(size, file.starts_with(files::writableFolder()) ? kPhotoDensity : kPictureDensity, file);
+        texture =
+            make<Texture>(size, file.starts_with(files::writableFolder()) ? kPhotoDensity : kPictureDensity, file);
         entries_[file] = {texture, Clock::get().step()};
     }
     if (pixels && !texture->isResident())
