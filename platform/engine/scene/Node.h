@@ -137,6 +137,7 @@ public:
     void setTimersPaused(bool paused) { timersPaused_ = paused; }
     void setListenersPaused(bool paused) { listenersPaused_ = paused; }
     void setPaused(bool paused) { actionsPaused_ = timersPaused_ = listenersPaused_ = paused; }
+    bool areListenersPaused() const { return listenersPaused_; }
 
     // Input. Listeners hear a touch in reverse drawing order, also while their node is hidden.
 
