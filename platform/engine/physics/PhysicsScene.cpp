@@ -66,9 +66,7 @@ void ContactListener::onEnter()
         scene->listeners_.push_back(this);
 }
 
-PhysicsScene::PhysicsScene() : world_(std::make_unique<World>())
-{
-}
+PhysicsScene::PhysicsScene() : world_(std::make_unique<World>()) {}
 
 PhysicsScene::~PhysicsScene() = default;
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace namespaceKW {
+
+/// The firework show at the end of a level: six bursts and a fanfare.
+class KWFireworks : public engine::Layer {
+public:
+    /// Starts to load the show's pictures in the background.
+    static void loadFinish();
+    /// The show, with its fanfare already sounding. Null until the pictures have arrived.
+    static KWFireworks* createFinish();
+
+private:
+    bool initFinish();
+};
+
+} // namespace namespaceKW
