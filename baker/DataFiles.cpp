@@ -80,6 +80,8 @@ std::vector<std::string> picturesNamedIn(const fs::path& file)
 {
     Texts texts = textsOf(file);
     std::erase_if(texts, [](const std::string& text) { return !text.ends_with(".png") && !text.ends_with(".jpg"); });
+    // A layout's numbered names are only known, and checked, when it is loaded.
+    std::erase_if(texts, [](const std::string& text) { return text.find("${n}") != std::string::npos; });
     return texts;
 }
 

@@ -72,8 +72,8 @@ void KWWidgetLayer::dropIn(float seconds)
     const Vec2 rest = uiRoot->getPosition();
     uiRoot->setPositionY(rest.y + VisibleRect::visibleSize().height);
     uiRoot->setEnabled(false);
-    uiRoot->run(sequence(call([] { playSound(sounds::kPopupOpen); }),
-                         moveTo(seconds, rest, ease::bounceOut), call([this] { uiRoot->setEnabled(true); })));
+    uiRoot->run(sequence(call([] { playSound(sounds::kPopupOpen); }), moveTo(seconds, rest, ease::bounceOut),
+                         call([this] { uiRoot->setEnabled(true); })));
 }
 
 } // namespace namespaceKW

@@ -82,9 +82,9 @@ Widget* makeText(LayoutItem& item, Size parent)
         .font = item.text("font", kDefaultFont),
         .size = item.get("fontSize", kDefaultFontSize),
         .color = parseColor(item.text("color", "#ffffff")),
-        .align = choose<TextAlign>(
-            item.text("align", "center"),
-            {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}}),
+        .align =
+            choose<TextAlign>(item.text("align", "center"),
+                              {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}}),
     };
     if (const Json* outline = item.find("outline")) {
         style.outlineColor = parseColor(outline->at(0).get<std::string>());
@@ -110,8 +110,12 @@ Widget* makeScrollView(LayoutItem& item, Size parent)
 Widget* makeWidget(LayoutItem& item, Size parent)
 {
     static constexpr std::pair<const char*, Widget* (*)(LayoutItem&, Size)> kKinds[] = {
-        {"panel", makePanel},       {"image", makePictured<ImageView>}, {"button", makePictured<Button>},
-        {"checkbox", makeCheckBox}, {"text", makeText},                 {"scroll", makeScrollView},
+        {"panel", makePanel},
+        {"image", makePictured<ImageView>},
+        {"button", makePictured<Button>},
+        {"checkbox", makeCheckBox},
+        {"text", makeText},
+        {"scroll", makeScrollView},
     };
     for (const auto& [kind, makeKind] : kKinds) {
         if (item.find(kind)) {
