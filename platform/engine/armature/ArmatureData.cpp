@@ -26,10 +26,13 @@ const std::map<std::string, Ease> kEases{
     {"linear", ease::linear}, {"in", ease::sineIn},        {"out", ease::sineOut},        {"inOut", ease::sineInOut},
     {"back", ease::backOut},  {"bounce", ease::bounceOut}, {"elastic", ease::elasticOut}, {"hold", hold}};
 
-const std::map<std::string, Channel Track::*> kChannels{
-    {"x", &Track::x},           {"y", &Track::y},           {"rotation", &Track::rotation},
-    {"scaleX", &Track::scaleX}, {"scaleY", &Track::scaleY}, {"opacity", &Track::opacity},
-    {"display", &Track::display}};
+const std::map<std::string, Channel Track::*> kChannels{{"x", &Track::x},
+                                                        {"y", &Track::y},
+                                                        {"rotation", &Track::rotation},
+                                                        {"scaleX", &Track::scaleX},
+                                                        {"scaleY", &Track::scaleY},
+                                                        {"opacity", &Track::opacity},
+                                                        {"display", &Track::display}};
 
 using BoneIndices = std::map<std::string, int>;
 
@@ -134,7 +137,8 @@ float Channel::valueAt(float frame, float rest) const
     const Key& previous = *(next - 1);
     if (next == keys.end())
         return previous.value;
-    return std::lerp(previous.value, next->value, next->ease((frame - previous.frame) / (next->frame - previous.frame)));
+    return std::lerp(previous.value, next->value,
+                     next->ease((frame - previous.frame) / (next->frame - previous.frame)));
 }
 
 std::optional<ArmatureFile> readArmatureFile(const std::string& file)

@@ -50,7 +50,8 @@ bool parse(std::string_view text, std::string& value)
 bool parse(std::string_view text, Range& range)
 {
     const std::size_t dots = text.find("..");
-    return parse(text.substr(0, dots), range.low) && parse(dots == text.npos ? text : text.substr(dots + 2), range.high);
+    return parse(text.substr(0, dots), range.low) &&
+           parse(dots == text.npos ? text : text.substr(dots + 2), range.high);
 }
 
 bool parse(std::string_view text, Color& color)
@@ -155,7 +156,8 @@ Color ParticleEffect::colorAt(float age, float luck) const
 {
     const Stretch stretch(color.size(), age);
     const auto pick = [luck](const std::vector<Color>& choices) {
-        return choices[std::min(static_cast<std::size_t>(luck * static_cast<float>(choices.size())), choices.size() - 1)];
+        return choices[std::min(static_cast<std::size_t>(luck * static_cast<float>(choices.size())),
+                                choices.size() - 1)];
     };
     const Color from = pick(color[stretch.from]);
     const Color to = pick(color[stretch.to]);

@@ -33,7 +33,8 @@ bool ParticleSystem::init(const std::string& file)
     generator_.seed(Seeds::get().generator());
 
     const float longestLife = std::max({effect_->life.low, effect_->life.high, 0.f});
-    particles_.reserve(effect_->burst + static_cast<int>(std::max(effect_->rate, 0.f) * (longestLife + kStepSeconds)) + 1);
+    particles_.reserve(effect_->burst + static_cast<int>(std::max(effect_->rate, 0.f) * (longestLife + kStepSeconds)) +
+                       1);
     restart();
     return true;
 }
