@@ -107,6 +107,9 @@ Image Puppet::draw(const Pose& pose, const Box& view, bool marked)
     for (const PosedBone& posed : pose) {
         if (!posed.shown || posed.shown->image.width() == 0)
             continue;
+        // Painting a picture shrunk to almost nothing fails, and spoils the whole image.
+        if (std::abs(posed.matrix.xx * posed.matrix.yy - posed.matrix.xy * posed.matrix.yx) < 1e-6)
+            continue;
         const auto& [art, box] = *posed.shown;
         const Canvas canvas = canvasFor(posed);
         cairo_translate(canvas.get(), box.x, box.y);
