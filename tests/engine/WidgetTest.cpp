@@ -212,6 +212,17 @@ TEST_F(WidgetTest, PicturesSetTheSizeUnlessTheLayoutHasFixedIt)
     EXPECT_EQ(pixelAt({225, 335}), kRed);
 }
 
+TEST_F(WidgetTest, ASlicedPictureKeepsItsBorders)
+{
+    const std::string file = files::writableFolder() + "banded.png";
+    Image banded(40, 40, kWhite);
+    std::ranges::fill(banded.pixels().first(40 * 10), kRed);
+    banded.save(file);
+    show(R"({"image": "", "size": [400, 400], "slice": [2, 16, 2, 4], "picture": ")" + file + R"("})");
+    EXPECT_EQ(pixelAt({320, 675}), kRed);
+    EXPECT_EQ(pixelAt({320, 665}), kWhite);
+}
+
 TEST_F(WidgetTest, ATextGrowsWithItsStringUnlessItHasABox)
 {
     show(R"({"text": "letters", "string": "1"}, {"text": "digits", "string": "1", "font": "fonts/mininumber_1.fnt"},
