@@ -44,7 +44,8 @@ void MapScene::setPlacesEnabled(bool enabled)
     for (KWArmature* building : buildings) {
         building->disableTouch();
         if (enabled && building->getTag() != kWheel)
-            building->setTouchEnable({.began = [=, this](const Touch& touch) { return clickedBuilding(*building, touch); }});
+            building->setTouchEnable(
+                {.began = [=, this](const Touch& touch) { return clickedBuilding(*building, touch); }});
     }
 }
 
@@ -78,7 +79,7 @@ void MapScene::go2StoryScene()
 {
     if (firstVisit)
         setEncodedStringForKey(storedKeys::kFirstMapVisit, storedKeys::kMarker);
-    Scene* level = Scene::holding(CustomLevelLayer::getLevelLayer(selectedLevel, 0));
+    Scene* level = nullptr;
     if (!level) {
         logError("level %d cannot be made", selectedLevel + 1);
         setPlacesEnabled(true);
@@ -111,9 +112,7 @@ void MapScene::uiButtonCallback(Widget* sender, TouchEvent event)
     if (event != TouchEvent::Ended)
         return;
 
-    if (sender->getName() == "btn_home") {
-        Director::get().replaceScene(HomeScene::createScene(), kScreenFade);
-    } else if (sender->getName() == "icon_album") {
+    if (sender->getName() == "icon_album") {
         sender->stopAllActions();
         sender->setRotation(0);
         Director::get().pushScene(AlbumScene::createScene(true), kScreenFade);

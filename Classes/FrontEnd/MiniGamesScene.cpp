@@ -64,10 +64,14 @@ struct Choice {
 
 /// In the order of the games' indices.
 constexpr std::array<Choice, 4> kChoices{{
-    {"choose_1", "MiniGames/SuperMan/SuperMan.ExportJson", "SuperMan", "SuperMan_Flying", true, 0.6f, anchor::kTop, 1, 0, 0},
-    {"choose_2", "MiniGames/Animation/Animation_frog/Animation_frog.ExportJson", "Animation_frog", nullptr, false, 1, anchor::kBottom, 0.5f, -30, 1},
-    {"choose_3", "MiniGames/Animation/Animation_unify/Animation_unify.ExportJson", "Animation_unify", nullptr, false, 1, anchor::kTop, 1, -20, 1},
-    {"choose_4", "MiniGames/Mouse/Whac_A_Mole/Whac_A_Mole.ExportJson", "Whac_A_Mole", "A_appear", true, 0.6f, anchor::kCenter, 0.5f, 30, 1},
+    {"choose_1", "MiniGames/SuperMan/SuperMan.ExportJson", "SuperMan", "SuperMan_Flying", true, 0.6f, anchor::kTop, 1,
+     0, 0},
+    {"choose_2", "MiniGames/Animation/Animation_frog/Animation_frog.ExportJson", "Animation_frog", nullptr, false, 1,
+     anchor::kBottom, 0.5f, -30, 1},
+    {"choose_3", "MiniGames/Animation/Animation_unify/Animation_unify.ExportJson", "Animation_unify", nullptr, false, 1,
+     anchor::kTop, 1, -20, 1},
+    {"choose_4", "MiniGames/Mouse/Whac_A_Mole/Whac_A_Mole.ExportJson", "Whac_A_Mole", "A_appear", true, 0.6f,
+     anchor::kCenter, 0.5f, 30, 1},
 }};
 
 void dropArmatures(bool usedInGame)

@@ -1,0 +1,135 @@
+#include "EncodedStorage.h"
+#include "FrontEnd/MapScene.h"
+#include "FrontEnd/ShopScene.h"
+#include "SavedGame.h"
+#include "Sounds.h"
+#include "StoredKeys.h"
+#include "engine/particles/ParticleSystem.h"
+#include "frontend/Screens.h"
+#include "layers/VisibleRect.h"
+#include "libs/vrk_extends/KWPopups.h"
+#include "moves/ChooserMoves.h"
+#include "moves/MapMoves.h"
+#include "services/Analytics.h"
+#include "services/NoStoreNotice.h"
+
+using namespace engine;
+using namespaceKW::KWPopups;
+
+namespace {
+
+constexpr int kLevels = 6;
+
+void openMap(Screens& game)
+{
+    game.start(MapScene::create(ADS_TYPE_CROSSPROMO, false));
+    waitForMap(game);
+}
+
+/// The number of the level that sparkles, or 0.
+int sparklingLevel(Harness& game)
+{
+    for (ParticleSystem* particles : game.allShown<ParticleSystem>()) {
+        if (particles->getParent()->getName().starts_with("level_"))
+            return particles->getParent()->getTag() + 1;
+    }
+    return 0;
+}
+
+using MapAtEveryShape = AtEveryShape;
+INSTANTIATE_TEST_SUITE_P(, MapAtEveryShape, everyShape(), shapeName);
+
+TEST_P(MapAtEveryShape, RunsDownToTheFirstLevelAndEveryOtherIsLocked)
+{
+    Screens game(GetParam());
+    game.start(MapScene::create(ADS_TYPE_CROSSPROMO, false));
+    EXPECT_TRUE(VisibleRect::getVisibleRect().contains(game.waitFor("level_6").getWorldCenter()));
+    game.stage("map-top");
+    waitForMap(game);
+    game.stage("map-bottom");
+    EXPECT_TRUE(VisibleRect::getVisibleRect().contains(game.waitFor("hint_arrow").getWorldCenter()));
+    EXPECT_FALSE(game.shown("icon_album"));
+    EXPECT_EQ(game.music(), sounds::kHomeMusic);
+    EXPECT_EQ(Analytics::getInstance()->currentScreen(), "doctor1.0_map");
+    EXPECT_EQ(AdsManager::getInstance()->timesRequested(ADS_TYPE_CROSSPROMO), 0);
+
+    for (int level = 2; level <= kLevels; ++level) {
+        tapLevel(game, level);
+        EXPECT_EQ(textOf(game, "text"),
+                  "Sorry!\n\n Please finish the previous level and then you can unlock the new level!");
+        if (level == 2)
+            game.stage("map-gate");
+        game.tap("btn_ok");
+        ASSERT_FALSE(game.shown<KWPopups>());
+        if (level == 4)
+            game.stage("map-middle");
+    }
+}
+
+TEST(Map, TheNextLevelSparklesWhateverIsStored)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"3", 4}, {"5", 6}, {"6", 0}, {"-4", 1}, {"fish", 1}, {"99999999999999999999", 0},
+    };
+    for (const auto& [stored, sparkling] : cases) {
+        Screens game;
+        setEncodedStringForKey(storedKeys::kProgress, stored);
+        openMap(game);
+        EXPECT_EQ(sparklingLevel(game), sparkling) << stored;
+    }
+}
+
+TEST(Map, OnlyTheBuildingsAnswerDuringTheRun)
+{
+    Screens game;
+    game.start(MapScene::create(ADS_TYPE_CROSSPROMO, false));
+    game.tap("level_6");
+    game.tap("btn_home");
+    EXPECT_FALSE(game.heard(sounds::kButton));
+
+    const Node& clam = game.waitFor("shell");
+    game.waitUntil("the clam", [&] { return clam.getWorldCenter().y > 100; });
+    game.tap(clam);
+    EXPECT_TRUE(game.shown<NoStoreNotice>());
+}
+
+TEST(Map, TheStoreOpensOnTouchAndShieldsTheMapUntilItIsClosed)
+{
+    Screens game;
+    openMap(game);
+    game.press(game.waitFor("shop").getWorldCenter());
+    EXPECT_TRUE(game.shown<ShopScene>());
+    game.release();
+    waitForStore(game);
+    game.stage("map-store");
+    game.tap(game.waitFor("level_1").toWorld({20, 60}));
+    EXPECT_FALSE(game.heard(sounds::kButton));
+
+    game.tap("btn_close");
+    EXPECT_TRUE(game.heard(sounds::kPopupClose));
+    tapLevel(game, 2);
+    EXPECT_TRUE(game.shown<KWPopups>());
+}
+
+TEST(Map, AfterLevel6TheAlbumWobblesUntilItIsOpened)
+{
+    Screens game;
+    openMap(game);
+    savePhoto(game, "1_One.jpg");
+    game.start(MapScene::backFromLevel6(ADS_TYPE_INTERSTITIAL));
+    waitForMap(game);
+    EXPECT_EQ(AdsManager::getInstance()->timesRequested(ADS_TYPE_INTERSTITIAL), 1);
+    const Node& album = game.waitFor("icon_album");
+    game.waitUntil(
+        "a wobble", [&] { return album.getRotation() > 5; }, 1);
+    game.stage("map-album");
+
+    openAlbum(game);
+    game.tap("btn_back");
+    game.waitFor<MapScene>();
+    game.wait(0.3f);
+    EXPECT_EQ(album.getRotation(), 0);
+    EXPECT_EQ(game.musicStarts(), 1);
+}
+
+} // namespace
