@@ -61,8 +61,10 @@ void ArmatureLibrary::loadAsync(Object* owner, const std::string& file, std::fun
 {
     const auto reading = std::make_shared<Reading>();
     const auto finish = [=, this, watched = Weak(owner)] {
+        if (owner && !watched.get())
+            return;
         add(file, *reading);
-        if (done && (!owner || watched.get()))
+        if (done)
             done();
     };
     const auto loadImages = [=] {

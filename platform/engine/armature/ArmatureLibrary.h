@@ -16,8 +16,8 @@ class ArmatureLibrary : public Service<ArmatureLibrary> {
 public:
     /// Reads a file with its sheets. A failure is logged. A file that is already loaded only takes its names back.
     bool load(const std::string& file);
-    /// Reads and decodes on other threads. `done` (which may be null) runs once, in a later frame, also on failure,
-    /// but not if `owner` is destroyed by then. A null owner never is.
+    /// Reads and decodes on other threads. `done` (which may be null) runs once, in a later frame, also on failure.
+    /// The load is abandoned if `owner` is destroyed by then. A null owner never is.
     void loadAsync(Object* owner, const std::string& file, std::function<void()> done);
     /// Forgets a file and the names that it still owns. Living armatures keep their data.
     void drop(const std::string& file);
