@@ -1,6 +1,7 @@
 #include "AudioHelper.h"
 #include "EncodedStorage.h"
 #include "FrontEnd/AlbumScene.h"
+#include "FrontEnd/HomeScene.h"
 #include "FrontEnd/MapScene.h"
 #include "FrontEnd/ShopScene.h"
 #include "Sounds.h"
@@ -112,7 +113,9 @@ void MapScene::uiButtonCallback(Widget* sender, TouchEvent event)
     if (event != TouchEvent::Ended)
         return;
 
-    if (sender->getName() == "icon_album") {
+    if (sender->getName() == "btn_home") {
+        Director::get().replaceScene(HomeScene::createScene(), kScreenFade);
+    } else if (sender->getName() == "icon_album") {
         sender->stopAllActions();
         sender->setRotation(0);
         Director::get().pushScene(AlbumScene::createScene(true), kScreenFade);
