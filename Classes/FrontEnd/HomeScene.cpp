@@ -79,9 +79,10 @@ void HomeScene::initDefaultData()
 {
     if (!getEncodedStringForKey(storedKeys::kFirstRun, "").empty())
         return;
-    setEncodedStringForKey(storedKeys::kFirstRun, storedKeys::kMarker);
     setEncodedIntegerForKey(storedKeys::kSecondCounter, 0);
     setEncodedIntegerForKey(storedKeys::kGemBalance, kFirstGems);
+    // Last, so that a run which is killed in between does not lose the gems for good.
+    setEncodedStringForKey(storedKeys::kFirstRun, storedKeys::kMarker);
 }
 
 bool HomeScene::findLayoutButtons()
