@@ -1,6 +1,8 @@
 #include "StartScreens.h"
 
+#include "FrontEnd/HomeScene.h"
 #include "FrontEnd/LoadingScene.h"
+#include "FrontEnd/StoryScene.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 
@@ -15,6 +17,8 @@ struct StartScreen {
 
 constexpr StartScreen kStartScreens[] = {
     {"loading", LoadingScene::createScene},
+    {"home", HomeScene::createScene},
+    {"story", [] { return StoryScene::createScene(); }},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "FrontEnd/LoadingScene.h"
 
 #include "AdapterScreen.h"
+#include "FrontEnd/HomeScene.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -69,6 +70,5 @@ void LoadingScene::changeDots()
 
 void LoadingScene::jumpToHome()
 {
-    // HomeScene::createScene() goes here as soon as it exists.
-    Director::get().replaceScene(nullptr);
+    Director::get().replaceScene(HomeScene::createScene());
 }
