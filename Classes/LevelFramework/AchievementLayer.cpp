@@ -1,0 +1,21 @@
+#include "LevelFramework/AchievementLayer.h"
+
+#include "LevelFramework/CustomLevelLayer.h"
+
+namespace {
+
+constexpr auto kLayout = "UI/levelpopup_achievement.ExportJson";
+constexpr float kDropSeconds = 2;
+
+} // namespace
+
+AchievementLayer* AchievementLayer::create(const CustomLevelLayer* step) { return engine::create<AchievementLayer>(step); }
+
+bool AchievementLayer::init(const CustomLevelLayer* step)
+{
+    if (!initWithFC(kLayout))
+        return false;
+    fillSlots("tool", *step, step->finishesToolsInOrder());
+    dropIn(kDropSeconds);
+    return true;
+}

@@ -1,0 +1,157 @@
+#include "LevelFramework/CustomLevelLayer.h"
+
+#include "AdapterScreen.h"
+#include "AudioHelper.h"
+#include "EncodedStorage.h"
+#include "EventHelper.h"
+#include "LevelFramework/GuideLayer.h"
+#include "LevelFramework/LevelTexts.h"
+#include "StoredKeys.h"
+#include "ZOrder.h"
+#include "engine/core/Format.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Notifications.h"
+#include "libs/vrk_extends/KWFireworks.h"
+#include "services/AdsManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr auto kSharedSheets = {"Levels/universal_images.plist", "Levels/ui_tools.plist"};
+constexpr auto kPlate = "Levels/plate.png";
+constexpr float kPlateY = -100;
+constexpr float kEnterGuideSeconds = 4.5f;
+
+constexpr auto kRefreshUi = "REFREASH_UI";
+constexpr auto kEnteredForeground = "APPLICATION_ENTER_FOREGROUND";
+
+void sendLevelLabel() { EventHelper::sendEvent(EVENT_TYPE_LEVEL, CustomLevelLayer::getCurrentLevelIndex()); }
+
+} // namespace
+
+CustomLevelLayer::~CustomLevelLayer()
+{
+    for (const std::string& file : armatureFiles)
+        ArmatureLibrary::get().drop(file);
+}
+
+// Loading
+
+bool CustomLevelLayer::initAsync()
+{
+    loadResourcesAsync();
+    setUpdating(true);
+    swallowTouches();
+    return true;
+}
+
+void CustomLevelLayer::loadResourcesAsync()
+{
+    for (const char* sheet : kSharedSheets)
+        addSheetAsync(sheet);
+    namespaceKW::KWFireworks::loadFinish();
+}
+
+std::function<void()> CustomLevelLayer::countLoad()
+{
+    ++pendingLoads;
+    return [this] { --pendingLoads; };
+}
+
+void CustomLevelLayer::addImageAsync(const std::string& file)
+{
+    TextureCache::get().loadAsync(this, file, [arrived = countLoad()](Texture*) { arrived(); });
+}
+
+void CustomLevelLayer::addSheetAsync(const std::string& file) { SpriteFrameCache::get().addSheetAsync(this, file, countLoad()); }
+
+void CustomLevelLayer::addArmatureFileInfoAsync(const std::string& file)
+{
+    ArmatureLibrary::get().drop(armatureFiles.emplace_back(file));
+    ArmatureLibrary::get().loadAsync(this, file, countLoad());
+}
+
+bool CustomLevelLayer::loadArmatureFile(const std::string& file)
+{
+    ArmatureLibrary::get().drop(armatureFiles.emplace_back(file));
+    return ArmatureLibrary::get().load(file);
+}
+
+void CustomLevelLayer::update(float)
+{
+    if (!isLoadEnd())
+        return;
+    setUpdating(false);
+    // Whatever is missing has been logged; without it the player could neither play nor leave.
+    if (!init())
+        return returnToMapAfter(0);
+
+    showGuide("Sounds/guide/Lv%d_enter.mp3", levelTexts(currentLevelIndex).enter, kEnterGuideSeconds,
+              [] { AdsManager::getInstance()->showAds(ADS_TYPE_CROSSPROMO); });
+}
+
+// The guide
+
+void CustomLevelLayer::showFinishGuide(float seconds, std::function<void()> then)
+{
+    showGuide("Sounds/guide/Lv%d_finish.mp3", levelTexts(currentLevelIndex).finish, seconds, std::move(then));
+}
+
+void CustomLevelLayer::showGuide(const char* voice, const char* text, float seconds, std::function<void()> then)
+{
+    playSound(format(voice, currentLevelIndex + 1));
+    GuideLayer* guide = GuideLayer::create(text, seconds);
+    if (!guide)
+        return runAfter(seconds, std::move(then));
+    guide->setFunc(std::move(then));
+    addChild(guide, zorder::kGuide);
+}
+
+// The screen
+
+bool CustomLevelLayer::initWithUI(const std::string& layout)
+{
+    toolPlate = Sprite::create(kPlate);
+    if (!toolPlate || !BaseGameLayer::initWithUI(layout, false))
+        return false;
+
+    addChild(toolsLayer = Layer::create(), zorder::kToolsLayer);
+    addChild(indicatorLayer = Layer::create(), zorder::kArrows);
+    toolPlate->setAnchor(anchor::kBottom);
+    _G_SetPosition(toolPlate, kDesignSize.width / 2, kPlateY, BORDER_DESIGN, BORDER_BOTTOM);
+    addToContentLayer(toolPlate, zorder::kToolPlate);
+    refreshUI();
+    return true;
+}
+
+void CustomLevelLayer::refreshUI()
+{
+    setText("text_coin", getEncodedIntegerForKey(storedKeys::kGemBalance, 0));
+    setText("text_gem", getEncodedIntegerForKey(storedKeys::kSecondCounter, 0));
+}
+
+void CustomLevelLayer::onEnter()
+{
+    BaseGameLayer::onEnter();
+    Notifications::get().observe(this, kRefreshUi, [this](const Value&) {
+        AdsManager::getInstance()->removeAds(ADS_TYPE_BANNER);
+        refreshUI();
+    });
+    Notifications::get().observe(this, kEnteredForeground, [](const Value&) { sendLevelLabel(); });
+    sendLevelLabel();
+    refreshUI();
+}
+
+void CustomLevelLayer::onExit()
+{
+    for (const char* name : {kRefreshUi, kEnteredForeground, kLevelEnded})
+        Notifications::get().stopObserving(this, name);
+    AudioHelper::getInstance()->stopLoopSound();
+    BaseGameLayer::onExit();
+}
+
+void CustomLevelLayer::add2ToolsLayer(Node* node, int z, int tag) { toolsLayer->addChild(node, z, tag); }
+
+void CustomLevelLayer::addNewScene(Node* node) { addChild(node, zorder::kSideScreen); }

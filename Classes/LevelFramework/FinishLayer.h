@@ -1,0 +1,25 @@
+#pragma once
+
+#include "LevelFramework/ToolsPopup.h"
+
+/// Ends a step: springs open, ticks off the tools that were used, and leads on with its OK button. After a skip it can
+/// also be closed, to play on.
+class FinishLayer : public ToolsPopup {
+public:
+    /// `inOrder` tells whether the marks follow the step's count of done tools, or its flag for each tool.
+    static FinishLayer* create(CustomLevelLayer* step, bool inOrder);
+    bool init(CustomLevelLayer* step, bool inOrder);
+
+private:
+    void onEnter() override;
+    void uiButtonCallback(engine::Widget* sender, engine::TouchEvent event) override;
+
+    void playEnterAnim();
+    void playCoinAnim();
+    void saveAndSkip();
+
+    CustomLevelLayer* level = nullptr;
+    engine::Node* box = nullptr;
+    std::vector<engine::Node*> pendingMarks;
+    bool enterAnimPlayed = false;
+};

@@ -1,0 +1,13 @@
+// The one place where the level framework meets the levels.
+
+#include "LevelFramework/CustomLevelLayer.h"
+#include "LevelFramework/LevelTexts.h"
+
+CustomLevelLayer* CustomLevelLayer::getLevelLayer(int levelIndex, int /*modelIndex*/)
+{
+    currentLevelIndex = std::clamp(levelIndex, 0, kLevelCount - 1);
+    switch (currentLevelIndex) {
+    default:
+        return nullptr;
+    }
+}
