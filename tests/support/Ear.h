@@ -11,6 +11,8 @@ public:
     /// Whether that effect has been started.
     bool heard(const std::string& path) const { return timesHeard(path) > 0; }
     int timesHeard(const std::string& path) const;
+    /// How many effects have been started in all.
+    int effectStarts() const { return static_cast<int>(effects_.size()); }
     /// Whether the latest playing of that effect was stopped by the game.
     bool wasCutOff(const std::string& path) const;
     /// The effects that were started looping and still sound, the oldest first.
