@@ -9,7 +9,10 @@ constexpr float kDropSeconds = 2;
 
 } // namespace
 
-AchievementLayer* AchievementLayer::create(const CustomLevelLayer* step) { return engine::create<AchievementLayer>(step); }
+AchievementLayer* AchievementLayer::create(const CustomLevelLayer* step)
+{
+    return engine::create<AchievementLayer>(step);
+}
 
 bool AchievementLayer::init(const CustomLevelLayer* step)
 {

@@ -6,7 +6,10 @@ using namespace engine;
 
 const CreateDynamic BonesLogic::BonesLogicgd{"BonesLogic", &BonesLogic::createRuntime};
 
-OperateLogic* BonesLogic::createRuntime() { return make<BonesLogic>(); }
+OperateLogic* BonesLogic::createRuntime()
+{
+    return make<BonesLogic>();
+}
 
 void BonesLogic::setToolAndNode(Tool* tool, Node* node)
 {

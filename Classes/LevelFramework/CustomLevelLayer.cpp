@@ -27,7 +27,10 @@ constexpr float kEnterGuideSeconds = 4.5f;
 constexpr auto kRefreshUi = "REFREASH_UI";
 constexpr auto kEnteredForeground = "APPLICATION_ENTER_FOREGROUND";
 
-void sendLevelLabel() { EventHelper::sendEvent(EVENT_TYPE_LEVEL, CustomLevelLayer::getCurrentLevelIndex()); }
+void sendLevelLabel()
+{
+    EventHelper::sendEvent(EVENT_TYPE_LEVEL, CustomLevelLayer::getCurrentLevelIndex());
+}
 
 } // namespace
 
@@ -65,7 +68,10 @@ void CustomLevelLayer::addImageAsync(const std::string& file)
     TextureCache::get().loadAsync(this, file, [arrived = countLoad()](Texture*) { arrived(); });
 }
 
-void CustomLevelLayer::addSheetAsync(const std::string& file) { SpriteFrameCache::get().addSheetAsync(this, file, countLoad()); }
+void CustomLevelLayer::addSheetAsync(const std::string& file)
+{
+    SpriteFrameCache::get().addSheetAsync(this, file, countLoad());
+}
 
 void CustomLevelLayer::addArmatureFileInfoAsync(const std::string& file)
 {
@@ -152,6 +158,12 @@ void CustomLevelLayer::onExit()
     BaseGameLayer::onExit();
 }
 
-void CustomLevelLayer::add2ToolsLayer(Node* node, int z, int tag) { toolsLayer->addChild(node, z, tag); }
+void CustomLevelLayer::add2ToolsLayer(Node* node, int z, int tag)
+{
+    toolsLayer->addChild(node, z, tag);
+}
 
-void CustomLevelLayer::addNewScene(Node* node) { addChild(node, zorder::kSideScreen); }
+void CustomLevelLayer::addNewScene(Node* node)
+{
+    addChild(node, zorder::kSideScreen);
+}

@@ -8,7 +8,10 @@ namespace {
 
 constexpr float kTickSeconds = 0.1f;
 
-Node* displayOf(const Bone* bone) { return bone ? bone->getDisplay() : nullptr; }
+Node* displayOf(const Bone* bone)
+{
+    return bone ? bone->getDisplay() : nullptr;
+}
 
 } // namespace
 
@@ -20,9 +23,15 @@ int CustomLevelLayer::showNode(Node* node, float step)
     return node->getOpacity();
 }
 
-int CustomLevelLayer::showBone(const Bone* bone, float step) { return showNode(displayOf(bone), step); }
+int CustomLevelLayer::showBone(const Bone* bone, float step)
+{
+    return showNode(displayOf(bone), step);
+}
 
-int CustomLevelLayer::fadeBone(const Bone* bone, float step) { return showBone(bone, -step); }
+int CustomLevelLayer::fadeBone(const Bone* bone, float step)
+{
+    return showBone(bone, -step);
+}
 
 void CustomLevelLayer::fadeNodeTo(Node* node, int target, float step, std::function<void()> done)
 {

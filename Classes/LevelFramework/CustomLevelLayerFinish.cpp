@@ -130,7 +130,10 @@ void CustomLevelLayer::onFinishPopupClosed()
 
 // Leaving
 
-void CustomLevelLayer::skip() { stopPlay(); }
+void CustomLevelLayer::skip()
+{
+    stopPlay();
+}
 
 void CustomLevelLayer::stopPlay()
 {

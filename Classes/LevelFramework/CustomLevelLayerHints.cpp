@@ -89,9 +89,15 @@ void CustomLevelLayer::showIndicator(const std::string& toolName)
         showIndicator(tool);
 }
 
-void CustomLevelLayer::dismissIndicator(const std::string& name) { removeChildren(indicatorLayer, name); }
+void CustomLevelLayer::dismissIndicator(const std::string& name)
+{
+    removeChildren(indicatorLayer, name);
+}
 
-void CustomLevelLayer::resetToolsLayer(const std::string& name) { removeChildren(toolsLayer, name); }
+void CustomLevelLayer::resetToolsLayer(const std::string& name)
+{
+    removeChildren(toolsLayer, name);
+}
 
 Sprite* CustomLevelLayer::showRubHint(Vec2 position)
 {

@@ -26,7 +26,10 @@ constexpr auto kListSparkle = "Levels/particles/list.plist";
 constexpr float kWobbleSeconds = 0.1f;
 constexpr float kWobbleDegrees = 15;
 
-void startPulse(KWTool* tool) { tool->run(forever(scaleAndBack(kPulseSeconds, kPulseScale)), kPulseTag); }
+void startPulse(KWTool* tool)
+{
+    tool->run(forever(scaleAndBack(kPulseSeconds, kPulseScale)), kPulseTag);
+}
 
 void addSparkle(Node* node, const char* file, int z)
 {
@@ -48,7 +51,9 @@ bool CustomLevelLayer::initToolStrip(const StripLayout& layout)
     ToolManager* manager = ToolManager::getInstance();
     manager->clear(true);
     manager->registerManager(this, kToolManagerZ);
-    manager->toolFactory = [](const ToolRow& row) { return KWTool::create(row.defaultImage, row.selectImage, row.useImage); };
+    manager->toolFactory = [](const ToolRow& row) {
+        return KWTool::create(row.defaultImage, row.selectImage, row.useImage);
+    };
 
     const Vec2 middle = VisibleRect::bottom();
     toolPageControl = ToolPageControl::create(layout.table, layout.height, middle + layout.start, layout.spacing);

@@ -17,7 +17,10 @@ constexpr float kMarkSeconds = 0.4f;
 
 } // namespace
 
-FinishLayer* FinishLayer::create(CustomLevelLayer* step, bool inOrder) { return engine::create<FinishLayer>(step, inOrder); }
+FinishLayer* FinishLayer::create(CustomLevelLayer* step, bool inOrder)
+{
+    return engine::create<FinishLayer>(step, inOrder);
+}
 
 bool FinishLayer::init(CustomLevelLayer* step, bool inOrder)
 {

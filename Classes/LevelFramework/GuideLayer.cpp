@@ -13,7 +13,10 @@ constexpr auto kCloseTimer = "schdule";
 
 } // namespace
 
-GuideLayer* GuideLayer::create(const std::string& text, float seconds) { return engine::create<GuideLayer>(text, seconds); }
+GuideLayer* GuideLayer::create(const std::string& text, float seconds)
+{
+    return engine::create<GuideLayer>(text, seconds);
+}
 
 bool GuideLayer::init(const std::string& text, float seconds)
 {

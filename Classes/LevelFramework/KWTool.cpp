@@ -5,9 +5,15 @@
 
 using namespace engine;
 
-Rect targetBoxOf(const Node& node) { return {node.toWorld({}), node.getContentSize()}; }
+Rect targetBoxOf(const Node& node)
+{
+    return {node.toWorld({}), node.getContentSize()};
+}
 
-std::string numberedBone(const std::string& base, int number) { return base + '_' + std::to_string(number); }
+std::string numberedBone(const std::string& base, int number)
+{
+    return base + '_' + std::to_string(number);
+}
 
 KWTool* KWTool::create(const std::string& defaultImage, const std::string& selectImage, const std::string& useImage)
 {

@@ -18,7 +18,10 @@ std::map<std::string, RuntimeFactory::Creator>& creators()
 
 } // namespace
 
-void OperateLogic::setToolAndNode(Tool* tool, Node*) { tool_ = tool; }
+void OperateLogic::setToolAndNode(Tool* tool, Node*)
+{
+    tool_ = tool;
+}
 
 void OperateLogic::touchDown(Vec2)
 {
@@ -36,7 +39,10 @@ void OperateLogic::clearResults()
         particles->removeFromParent();
 }
 
-void RuntimeFactory::add(const std::string& name, Creator creator) { creators()[name] = creator; }
+void RuntimeFactory::add(const std::string& name, Creator creator)
+{
+    creators()[name] = creator;
+}
 
 OperateLogic* RuntimeFactory::create(const std::string& name)
 {

@@ -51,7 +51,10 @@ void Tool::setEnable(bool enabled)
         undim();
 }
 
-Vec2 Tool::getWorldResponsePoint() const { return useSprite->toWorld(useSprite->getContentSize().at(responsePoint_)); }
+Vec2 Tool::getWorldResponsePoint() const
+{
+    return useSprite->toWorld(useSprite->getContentSize().at(responsePoint_));
+}
 
 void Tool::setImages(const std::string& frame)
 {
@@ -67,9 +70,15 @@ void Tool::lightUp()
     undim();
 }
 
-Sprite* Tool::getShadow() const { return dynamic_cast<Sprite*>(getChildByTag(kToolShadowTag)); }
+Sprite* Tool::getShadow() const
+{
+    return dynamic_cast<Sprite*>(getChildByTag(kToolShadowTag));
+}
 
-bool Tool::holds(Vec2 world) const { return defaultSprite->containsWorldPoint(world); }
+bool Tool::holds(Vec2 world) const
+{
+    return defaultSprite->containsWorldPoint(world);
+}
 
 void Tool::showOnly(const Sprite* image)
 {
@@ -116,4 +125,7 @@ void Tool::goHome()
     startToolEffect(effects_.afterUse, *defaultSprite);
 }
 
-void Tool::showClick() { startToolEffect(effects_.onClick, *defaultSprite); }
+void Tool::showClick()
+{
+    startToolEffect(effects_.onClick, *defaultSprite);
+}

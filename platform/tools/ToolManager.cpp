@@ -28,7 +28,10 @@ private:
     }
 };
 
-ToolManager* ToolManager::getInstance() { return &service<ToolManager>(); }
+ToolManager* ToolManager::getInstance()
+{
+    return &service<ToolManager>();
+}
 
 void ToolManager::clear(bool withTools)
 {

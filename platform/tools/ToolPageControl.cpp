@@ -74,7 +74,10 @@ void ToolPageControl::update(float)
     setUpdating(false);
 }
 
-float ToolPageControl::reelPositionOf(int index) const { return -getContentSize().width * static_cast<float>(index); }
+float ToolPageControl::reelPositionOf(int index) const
+{
+    return -getContentSize().width * static_cast<float>(index);
+}
 
 void ToolPageControl::scrollToPage(int page, float seconds, std::function<void(int)> arrived)
 {

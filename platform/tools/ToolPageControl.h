@@ -21,7 +21,8 @@ public:
     const std::vector<engine::Node*>& getPages() const { return pages_; }
     /// The page in view or being scrolled to, from 0.
     int getCurPageIndex() const { return currentPage_; }
-    /// Slides to a page counted from 1, then calls `arrived` with that number. Does nothing for a page that is not there.
+    /// Slides to a page counted from 1, then calls `arrived` with that number. Does nothing for a page that is not
+    /// there.
     void scrollToPage(int page, float seconds, std::function<void(int)> arrived = nullptr);
 
     /// In row order.

@@ -67,7 +67,8 @@ void expectSilence(Game& game)
 
 } // namespace
 
-void expectCleanInterruptions(int level, Interruption how, const std::function<void(Harness&)>& play, int progressAfterSkip)
+void expectCleanInterruptions(int level, Interruption how, const std::function<void(Harness&)>& play,
+                              int progressAfterSkip)
 {
     const bool skips = how == Interruption::Skip;
     int interruptions = 0;

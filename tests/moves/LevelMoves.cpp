@@ -13,7 +13,10 @@ constexpr Vec2 kLift{0, 24};
 /// Points a frame: an unhurried drag.
 constexpr float kDragSpeed = 24;
 
-bool isInHand(const KWTool& tool) { return tool.useSprite->getParent() != &tool; }
+bool isInHand(const KWTool& tool)
+{
+    return tool.useSprite->getParent() != &tool;
+}
 
 } // namespace
 
@@ -37,7 +40,10 @@ KWTool& waitForTool(Harness& game, const std::string& name)
     return *game.shown<KWTool>(name);
 }
 
-void tapTool(Harness& game, const std::string& name) { game.tap(waitForTool(game, name)); }
+void tapTool(Harness& game, const std::string& name)
+{
+    game.tap(waitForTool(game, name));
+}
 
 KWTool& pickUpTool(Harness& game, const std::string& name)
 {

@@ -38,4 +38,5 @@ enum class Interruption { Skip, Leave };
 /// Starts the level afresh for every two seconds that `play` takes to play it from its guide on, and breaks off at that
 /// moment, whatever is going on: by skipping every step that is left, or with the map button. Each time the map must
 /// come back, with nothing logged, nothing still sounding and no more progress stored than `progressAfterSkip`.
-void expectCleanInterruptions(int level, Interruption how, const std::function<void(Harness&)>& play, int progressAfterSkip = 0);
+void expectCleanInterruptions(int level, Interruption how, const std::function<void(Harness&)>& play,
+                              int progressAfterSkip = 0);
