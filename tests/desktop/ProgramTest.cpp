@@ -1,0 +1,112 @@
+#include "engine/core/Files.h"
+#include "support/Game.h"
+#include "support/Pictures.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+/// Runs the real program in a folder of its own, which is also the user's home, on a machine without a display.
+class Program : public testing::Test {
+protected:
+    /// `prefix` holds variables of the environment, or a program that runs ours. True when it ends well.
+    bool run(const std::string& arguments, const std::string& prefix = "")
+    {
+        const std::string command = "cd '" + home.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME " +
+                                    "-u SDL_VIDEODRIVER SDL_AUDIODRIVER=none HOME=\"$PWD\" " + prefix + " '" + program +
+                                    "' " + arguments + " >out 2>log";
+        const int status = std::system(command.c_str());
+        log = *files::read(home.path() + "log");
+        return status == 0;
+    }
+
+    void expectOneError(const std::string& reason)
+    {
+        EXPECT_THAT(log, StartsWith("error: "));
+        EXPECT_THAT(log, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    }
+
+    /// Compares "shot.png" with the loading screen when all its dots are out.
+    void expectFinishedLoadingScreen(Size window)
+    {
+        Game game({.window = window});
+        game.start();
+        game.step(70);
+        const auto shot = Image::load(home.path() + "shot.png");
+        const Image expected = game.screenshot();
+        ASSERT_TRUE(shot && shot->getSize() == expected.getSize());
+        EXPECT_TRUE(std::ranges::equal(shot->pixels(), expected.pixels()));
+        EXPECT_EQ(game.allShown("point.png").size(), 3);
+        EXPECT_EQ(std::ranges::count(shot->pixels(), kBlack), 0) << "the pictures do not fill the window";
+    }
+
+    TemporaryFolder home;
+    std::string program = Harness::programFolder() + "coral-clinic";
+    std::string log;
+};
+
+TEST_F(Program, ShowsTheLoadingScreenHeadlessAtEveryShapeFromAnyFolder)
+{
+    for (const Size shape : kWindowShapes) {
+        ASSERT_TRUE(run("--headless --frames 70 --screenshot shot.png --size " + testing::PrintToString(shape))) << log;
+        EXPECT_EQ(log, "");
+        expectFinishedLoadingScreen(shape);
+    }
+}
+
+TEST_F(Program, RunsInARealWindowWithoutASoundDevice)
+{
+    ASSERT_TRUE(run("--frames 70 --screenshot shot.png", "xvfb-run --auto-servernum")) << log;
+    EXPECT_THAT(log + *files::read(home.path() + "out"), Not(HasSubstr("error")));
+    expectFinishedLoadingScreen(kWindowShapes[0]);
+}
+
+TEST_F(Program, KeepsItsDataWhereTheUserWantsIt)
+{
+    const std::string brief = "--headless --frames 1 --seed 3 --start loading";
+    EXPECT_TRUE(run(brief + " --data-dir chosen"));
+    EXPECT_TRUE(run(brief, "XDG_DATA_HOME=\"$PWD/xdg\""));
+    EXPECT_FALSE(std::filesystem::exists(home.path() + ".local"));
+    EXPECT_TRUE(run(brief));
+    for (const char* folder : {"chosen", "xdg/coral-clinic", ".local/share/coral-clinic"})
+        EXPECT_TRUE(std::filesystem::is_directory(home.path() + folder)) << folder;
+}
+
+TEST_F(Program, ExplainsItsOptionsAndRefusesBadOnes)
+{
+    EXPECT_TRUE(run("--help"));
+    EXPECT_THAT(*files::read(home.path() + "out"), HasSubstr("--screenshot"));
+
+    for (const std::string option : {"--colour", "--size 640", "--size 640x960x2", "--size 0x0", "--size 960x640",
+                                     "--size 300x960", "--start nowhere", "--frames -1", "--seed many"}) {
+        EXPECT_FALSE(run("--headless " + option)) << option;
+        expectOneError(option.substr(0, option.find(' ')));
+    }
+}
+
+TEST_F(Program, SaysInOneLineWhatItLacks)
+{
+    EXPECT_FALSE(run("--frames 1"));
+    expectOneError("no display");
+    EXPECT_FALSE(run("--frames 1", "SDL_VIDEODRIVER=dummy"));
+    expectOneError("OpenGL");
+    EXPECT_FALSE(run("--headless --frames 1 --screenshot nowhere/shot.png"));
+    expectOneError("nowhere/shot.png");
+
+    std::filesystem::copy_file(program, home.path() + "alone");
+    program = home.path() + "alone";
+    EXPECT_FALSE(run("--headless --frames 1"));
+    expectOneError("resources are missing");
+    std::filesystem::create_directory(home.path() + "Resources");
+    EXPECT_FALSE(run("--headless --frames 1"));
+    expectOneError("ui_loading.jpg");
+}
+
+} // namespace

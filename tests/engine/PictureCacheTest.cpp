@@ -1,0 +1,123 @@
+#include "engine/actions/Actions.h"
+#include "engine/core/Files.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "support/Pictures.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// Runs with decoding at load time, as in the game, and on demand, as in other tests.
+class PictureCache : public testing::TestWithParam<bool>, public Harness {
+protected:
+    PictureCache() { textures.setDecodesOnDemand(GetParam()); }
+
+    /// "red" is trimmed: 20 x 20 pixels, 10 from the left and 40 from the top of a picture of 100 x 80.
+    std::string sheet()
+    {
+        pictureFixture(*this, "sheet.png", fourColors(64));
+        return fixture("sheet.plist", R"(<sheet image="sheet.png" density="1">
+            <frame name="red" x="2" y="2" w="20" h="20" left="10" top="40" width="100" height="80"/>
+            <frame name="blue" x="2" y="40" w="10" h="10" left="0" top="0" width="10" height="10"/></sheet>)");
+    }
+
+    void changeScene()
+    {
+        wait(2);
+        Director::get().replaceScene(Scene::create());
+        step();
+    }
+
+    TextureCache& textures = TextureCache::get();
+    SpriteFrameCache& frames = SpriteFrameCache::get();
+};
+
+TEST_P(PictureCache, ATrimmedFrameKeepsItsPlaceAndItsName)
+{
+    ASSERT_TRUE(frames.addSheet(sheet()));
+    frames.addSheet(fixture("other.plist", R"(<sheet image="sheet.png"><frame name="red" w="8" h="8"/></sheet>)"));
+    Sprite* sprite = show(Sprite::createWithFrame("red"));
+    sprite->setAnchor(anchor::kBottomLeft);
+    EXPECT_EQ(sprite->getContentSize(), (Size{100, 80}));
+    EXPECT_EQ(boundsOf(screenshot(), kRed), (Rect{{10, 20}, {20, 20}}));
+
+    sprite->setFlippedX(true);
+    sprite->setFixedSize({200, 160});
+    EXPECT_EQ(boundsOf(screenshot(), kRed), (Rect{{140, 40}, {40, 40}}));
+
+    sprite->run(sequence(animateFrames({"red", "blue"}, 0.5f), hide()));
+    wait(0.6f);
+    EXPECT_EQ(boundsOf(screenshot(), kBlue), (Rect{{}, {200, 160}}));
+    wait(0.4f);
+    EXPECT_FALSE(sprite->isVisible());
+}
+
+TEST_P(PictureCache, ASceneChangeFreesWhatNothingShowsAndAFrameStaysUsable)
+{
+    screenshot();
+    step();
+    const std::size_t atRest = Texture::getResidentBytes();
+    frames.addSheet(sheet());
+    show(Sprite::createWithFrame("red"));
+    const Ref<Sprite> kept = show(Sprite::create(pictureFixture(*this, "kept.png", Image(10, 10, kGreen))));
+    screenshot();
+
+    changeScene();
+    EXPECT_EQ(Texture::getResidentBytes(), atRest + 10 * 10 * sizeof(Color));
+    show(Sprite::createWithFrame("blue"))->setPosition({5, 5});
+    EXPECT_EQ(boundsOf(screenshot(), kBlue), (Rect{{}, {10, 10}}));
+}
+
+TEST_P(PictureCache, ABackgroundLoadAnswersOnceInALaterFrameAndNeverToTheDead)
+{
+    const std::string file = pictureFixture(*this, "a.png", fourColors(8));
+    Node* owner = show(Node::create());
+    std::vector<std::string> answers;
+    const auto note = [&](Texture* texture) { answers.push_back(texture ? "texture" : "null"); };
+
+    textures.loadAsync(owner, file, note);
+    textures.loadAsync(owner, "absent.png", note);
+    textures.loadAsync(Node::create(), file, note);
+    frames.addSheetAsync(owner, sheet(), [&] { answers.push_back(frames.has("red") ? "sheet" : "early"); });
+    frames.addSheetAsync(owner, "absent.plist", [&] { answers.push_back("no sheet"); });
+    textures.load(file);
+    textures.loadAsync(owner, file, note);
+    Object::drainPool();
+    EXPECT_TRUE(answers.empty());
+
+    step(5);
+    EXPECT_THAT(answers, ElementsAre("texture", "null", "sheet", "no sheet", "texture"));
+    EXPECT_EQ(takeErrors().size(), 2);
+}
+
+TEST_P(PictureCache, ABadFileLogsOneErrorAndGivesNothing)
+{
+    const auto cutShort = [this](const std::string& name) {
+        const std::string bytes = *files::read(pictureFixture(*this, name, fourColors(64)));
+        return fixture(name, bytes.substr(0, bytes.size() - 30));
+    };
+    for (const std::string& file : {std::string("absent.png"), fixture("empty.jpg", ""), fixture("text.png", "hello"),
+                                    fixture("bare.jpg", "\xff\xd8\xff\xd9"), cutShort("a.png"), cutShort("a.jpg")}) {
+        EXPECT_EQ(Sprite::create(file), nullptr);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file)));
+    }
+    for (const char* text : {"<sheet", "<sheet/>", R"(<sheet image="a.png"><frame/></sheet>)"}) {
+        EXPECT_FALSE(frames.addSheet(fixture("bad.plist", text)));
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("bad.plist")));
+    }
+    EXPECT_EQ(Sprite::createWithFrame("unknown"), nullptr);
+    EXPECT_FALSE(fourColors(2).save("/nowhere/a.jpg"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("unknown"), HasSubstr("/nowhere/a.jpg")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PictureCache, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnDemand" : "AtOnce"; });
+
+} // namespace
