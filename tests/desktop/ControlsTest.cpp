@@ -33,7 +33,10 @@ protected:
         controls.handle(event, kPicture);
         step();
     }
-    void button(Uint32 type, Uint8 which, int x, int y) { send({.button = {.type = type, .button = which, .x = x, .y = y}}); }
+    void button(Uint32 type, Uint8 which, int x, int y)
+    {
+        send({.button = {.type = type, .button = which, .x = x, .y = y}});
+    }
     void move(int x, int y) { send({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}); }
     void key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0)
     {

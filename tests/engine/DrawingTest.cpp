@@ -30,7 +30,8 @@ protected:
         return square(left ? "left.png" : "lower.png", image);
     }
 
-    /// The colours in the quarters of that square, named by `colorName`: upper left, upper right, lower left, lower right.
+    /// The colours in the quarters of that square, named by `colorName`: upper left, upper right, lower left, lower
+    /// right.
     std::string quarters()
     {
         const Image image = screenshot();

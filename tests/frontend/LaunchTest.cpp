@@ -1,6 +1,8 @@
 #include "AudioHelper.h"
+#include "FrontEnd/HomeScene.h"
 #include "FrontEnd/LoadingScene.h"
 #include "Sounds.h"
+#include "engine/scene/Director.h"
 #include "services/AdsManager.h"
 #include "support/Game.h"
 
@@ -8,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-TEST(Launch, TheLoadingScreenRunsItsDotsAndIgnoresThePlayer)
+TEST(Launch, TheLoadingScreenRunsItsDotsForFiveSecondsWhateverThePlayerDoes)
 {
     Game game({.window = {1080, 2400}});
     game.start();
@@ -23,7 +25,13 @@ TEST(Launch, TheLoadingScreenRunsItsDotsAndIgnoresThePlayer)
         game.step(14);
     }
     EXPECT_EQ(dots, "01233012330");
+
+    game.step(299 - 11 * 18);
+    EXPECT_TRUE(game.shown<LoadingScene>());
     game.stage("loading");
+    game.step();
+    EXPECT_TRUE(game.shown<HomeScene>());
+    EXPECT_FALSE(Director::get().isFading());
 }
 
 TEST(Launch, TheBackgroundStopsTimeAndSoundAndTheForegroundBringsBackTheMusic)

@@ -8,8 +8,8 @@ constexpr int kSameColor = 48;
 
 int difference(Color one, Color other)
 {
-    return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b),
-                     std::abs(one.a - other.a)});
+    return std::max(
+        {std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b), std::abs(one.a - other.a)});
 }
 
 } // namespace
@@ -60,7 +60,8 @@ Rect boundsOf(const Image& screenshot, Color color)
 
 char colorName(Color color)
 {
-    for (const auto& [known, name] : {std::pair{kRed, 'R'}, {kGreen, 'G'}, {kBlue, 'B'}, {kWhite, 'W'}, {kBlack, '.'}}) {
+    for (const auto& [known, name] :
+         {std::pair{kRed, 'R'}, {kGreen, 'G'}, {kBlue, 'B'}, {kWhite, 'W'}, {kBlack, '.'}}) {
         if (difference(color, known) <= kSameColor)
             return name;
     }

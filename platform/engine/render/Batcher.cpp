@@ -1,5 +1,6 @@
 #include "engine/render/Batcher.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 #include <GLES2/gl2.h>
@@ -25,26 +26,17 @@ constexpr const char* kVertexShader = R"(
     })";
 
 // Medium precision cannot tell the pixels of a large sheet apart.
-constexpr const char* kPlainShader = R"(
-    precision highp float;
-    uniform sampler2D picture;
-    varying vec2 texel;
-    varying vec4 tint;
-    void main() {
-        gl_FragColor = texture2D(picture, texel) * tint;
-    })";
-
-constexpr const char* kCutOutShader = R"(
+constexpr const char* kFragmentInputs = R"(
     precision highp float;
     uniform sampler2D picture;
     uniform float threshold;
     varying vec2 texel;
-    varying vec4 tint;
-    void main() {
-        gl_FragColor = texture2D(picture, texel) * tint;
-        if (gl_FragColor.a <= threshold)
-            discard;
-    })";
+    varying vec4 tint;)";
+
+// Most batches have no tint, and a software rasteriser is markedly faster without one.
+constexpr const char* kPlainFragment = "gl_FragColor = texture2D(picture, texel);";
+constexpr const char* kTintFragment = "gl_FragColor = texture2D(picture, texel) * tint;";
+constexpr const char* kCutOutFragment = "if (texture2D(picture, texel).a * tint.a <= threshold) discard;";
 
 void attachShader(GLuint program, GLenum kind, const char* source)
 {
@@ -55,11 +47,11 @@ void attachShader(GLuint program, GLenum kind, const char* source)
     glDeleteShader(shader);
 }
 
-GLuint makeProgram(const char* fragmentShader)
+GLuint makeProgram(const char* fragment)
 {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    attachShader(program, GL_FRAGMENT_SHADER, format("%s void main() { %s }", kFragmentInputs, fragment).c_str());
     glBindAttribLocation(program, kWorld, "world");
     glBindAttribLocation(program, kPlace, "place");
     glBindAttribLocation(program, kColor, "color");
@@ -103,7 +95,9 @@ void fillBuffer(GLenum kind, const std::vector<T>& items, GLenum usage)
 
 } // namespace
 
-Batcher::Batcher() : plainProgram_(makeProgram(kPlainShader)), cutOutProgram_(makeProgram(kCutOutShader))
+Batcher::Batcher()
+    : plainProgram_(makeProgram(kPlainFragment)), tintProgram_(makeProgram(kTintFragment)),
+      cutOutProgram_(makeProgram(kCutOutFragment))
 {
     quads_.reserve(kCapacity);
     std::vector<GLushort> indices;
@@ -121,8 +115,8 @@ Batcher::Batcher() : plainProgram_(makeProgram(kPlainShader)), cutOutProgram_(ma
 Batcher::~Batcher()
 {
     glUseProgram(0);
-    glDeleteProgram(plainProgram_);
-    glDeleteProgram(cutOutProgram_);
+    for (const GLuint program : {plainProgram_, tintProgram_, cutOutProgram_})
+        glDeleteProgram(program);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
 }
@@ -136,7 +130,7 @@ void Batcher::begin(Size points, bool upsideDown)
     describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Quad::Vertex, color));
 
     const float up = upsideDown ? -1 : 1;
-    for (const GLuint program : {cutOutProgram_, plainProgram_}) {
+    for (const GLuint program : {plainProgram_, tintProgram_, cutOutProgram_}) {
         glUseProgram(program);
         glUniform4f(glGetUniformLocation(program, "projection"), 2 / points.width, 2 * up / points.height, -1, -up);
     }
@@ -146,20 +140,24 @@ void Batcher::begin(Size points, bool upsideDown)
 void Batcher::setAlphaThreshold(std::optional<float> threshold)
 {
     flush();
-    glUseProgram(threshold ? cutOutProgram_ : plainProgram_);
-    if (threshold)
-        glUniform1f(glGetUniformLocation(cutOutProgram_, "threshold"), *threshold);
+    cutsOut_ = threshold.has_value();
+    if (!cutsOut_)
+        return;
+    glUseProgram(cutOutProgram_);
+    glUniform1f(glGetUniformLocation(cutOutProgram_, "threshold"), *threshold);
 }
 
 void Batcher::flush()
 {
     if (quads_.empty())
         return;
+    glUseProgram(cutsOut_ ? cutOutProgram_ : tinted_ ? tintProgram_ : plainProgram_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     applyBlend(blend_);
     fillBuffer(GL_ARRAY_BUFFER, quads_, GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * kQuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
     quads_.clear();
+    tinted_ = false;
     ++drawCalls_;
 }
 

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// Four corners, in the order lower left, lower right, upper left, upper right.
+/// Four corners of one colour, in the order lower left, lower right, upper left, upper right.
 struct Quad {
     struct Vertex {
         Vec2 world;
@@ -38,13 +38,15 @@ public:
             texture_ = texture;
             blend_ = blend;
         }
+        tinted_ |= quad.corners[0].color != kWhite;
         quads_.push_back(quad);
     }
     void flush();
 
     /// Takes GL over for a target that shows the world from its origin to `points`.
     void begin(Size points, bool upsideDown);
-    /// While there is a threshold, pixels that are not more opaque than it are left out.
+    /// For writing stencils: while there is a threshold, pixels that are not more opaque than it are left out, and
+    /// the others get no defined colour.
     void setAlphaThreshold(std::optional<float> threshold);
 
     /// The draw calls since `begin`.
@@ -57,7 +59,10 @@ private:
     std::vector<Quad> quads_;
     unsigned texture_ = 0;
     Blend blend_ = Blend::Normal;
+    bool tinted_ = false;
+    bool cutsOut_ = false;
     unsigned plainProgram_;
+    unsigned tintProgram_;
     unsigned cutOutProgram_;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
