@@ -1,7 +1,10 @@
 #include "StartScreens.h"
 
+#include "FrontEnd/AlbumScene.h"
 #include "FrontEnd/HomeScene.h"
 #include "FrontEnd/LoadingScene.h"
+#include "FrontEnd/MapScene.h"
+#include "FrontEnd/MiniGamesScene.h"
 #include "FrontEnd/StoryScene.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -13,12 +16,28 @@ namespace {
 struct StartScreen {
     const char* name;
     Scene* (*create)();
+    /// Whether it lies over the map, to which its back button leads.
+    bool overMap = false;
 };
+
+Scene* createMap()
+{
+    return MapScene::createScene(ADS_TYPE_CROSSPROMO, false);
+}
+
+Scene* createAlbum()
+{
+    AlbumScene::listPhotos();
+    return AlbumScene::createScene(true);
+}
 
 constexpr StartScreen kStartScreens[] = {
     {"loading", LoadingScene::createScene},
     {"home", HomeScene::createScene},
     {"story", [] { return StoryScene::createScene(); }},
+    {"map", createMap},
+    {"album", createAlbum, true},
+    {"chooser", MiniGamesScene::createScene, true},
 };
 
 } // namespace
@@ -36,7 +55,9 @@ bool startAtScreen(const std::string& name)
     for (const StartScreen& screen : kStartScreens) {
         if (name == screen.name) {
             Scene* scene = screen.create();
-            Director::get().run(scene);
+            Director::get().run(screen.overMap ? createMap() : scene);
+            if (screen.overMap)
+                Director::get().pushScene(scene);
             return scene != nullptr;
         }
     }

@@ -4,6 +4,7 @@
 #include "FrontEnd/HomeScene.h"
 #include "FrontEnd/MapScene.h"
 #include "FrontEnd/ShopScene.h"
+#include "LevelFramework/CustomLevelLayer.h"
 #include "Sounds.h"
 #include "StoredKeys.h"
 #include "ZOrder.h"
@@ -80,7 +81,7 @@ void MapScene::go2StoryScene()
 {
     if (firstVisit)
         setEncodedStringForKey(storedKeys::kFirstMapVisit, storedKeys::kMarker);
-    Scene* level = nullptr;
+    Scene* level = Scene::holding(CustomLevelLayer::getLevelLayer(selectedLevel));
     if (!level) {
         logError("level %d cannot be made", selectedLevel + 1);
         setPlacesEnabled(true);

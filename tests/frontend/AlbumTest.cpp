@@ -1,5 +1,4 @@
 #include "FrontEnd/AlbumScene.h"
-#include "FrontEnd/MapScene.h"
 #include "engine/ui/ImageView.h"
 #include "frontend/Screens.h"
 #include "libs/vrk_extends/KWUtility.h"
@@ -10,10 +9,10 @@ using namespaceKW::KWUtility;
 
 namespace {
 
-void showAlbumOf(Screens& game, std::vector<std::string> photos)
+void showAlbumOf(Game& game, std::vector<std::string> photos)
 {
     AlbumScene::s_Photo = std::move(photos);
-    game.start(AlbumScene::create(true));
+    replaceScreen(game, AlbumScene::create(true));
 }
 
 using AlbumAtEveryShape = AtEveryShape;
@@ -21,8 +20,8 @@ INSTANTIATE_TEST_SUITE_P(, AlbumAtEveryShape, everyShape(), shapeName);
 
 TEST_P(AlbumAtEveryShape, TurnsThroughThePhotosInACircleAndKeepsTheirShape)
 {
-    Screens game(GetParam());
-    game.start(MapScene::create(ADS_TYPE_CROSSPROMO, false));
+    Game game({.window = GetParam()});
+    game.start("map");
     waitForMap(game);
     const std::vector<std::string> photos{"1750000000_Devov Udedozu.jpg", "2_Two.jpg", "3_Three.jpg"};
     for (const std::string& photo : photos)
@@ -53,7 +52,7 @@ TEST(Album, ReadsTheDayAndTheTitleFromAnyName)
         {"holiday.jpg", 0, "holiday"},
         {"99999999999999999999999_.jpg", std::numeric_limits<long>::max(), ""},
     };
-    Screens game;
+    Game game;
     for (const auto& photo : cases) {
         Image(8, 12).save(files::writableFolder() + photo.name);
         showAlbumOf(game, {photo.name});
@@ -64,7 +63,7 @@ TEST(Album, ReadsTheDayAndTheTitleFromAnyName)
 
 TEST(Album, ADamagedPhotoIsLoggedAndThePagesStillTurn)
 {
-    Screens game;
+    Game game;
     files::writeAtomically(files::writableFolder() + "1_Torn.jpg", "\xff\xd8\xff not a picture");
     Image(8, 12).save(files::writableFolder() + "2_Whole.jpg");
     showAlbumOf(game, {"1_Torn.jpg", "2_Whole.jpg"});
@@ -76,12 +75,14 @@ TEST(Album, ADamagedPhotoIsLoggedAndThePagesStillTurn)
     EXPECT_TRUE(game.waitFor<ImageView>("pic").getPictureName().ends_with("2_Whole.jpg"));
 }
 
-TEST(Album, WithoutPhotosItsButtonsDoNothing)
+TEST(Album, WithoutPhotosThereIsOnlyTheWayBack)
 {
-    Screens game;
-    showAlbumOf(game, {});
+    Game game;
+    game.start("album");
     game.tap("btn_previous");
     EXPECT_EQ(textOf(game, "text_page"), "1/0");
+    game.tap("btn_back");
+    waitForMap(game);
 }
 
 } // namespace

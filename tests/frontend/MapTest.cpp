@@ -20,9 +20,9 @@ namespace {
 
 constexpr int kLevels = 6;
 
-void openMap(Screens& game)
+void openMap(Game& game)
 {
-    game.start(MapScene::create(ADS_TYPE_CROSSPROMO, false));
+    game.start("map");
     waitForMap(game);
 }
 
@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(, MapAtEveryShape, everyShape(), shapeName);
 
 TEST_P(MapAtEveryShape, RunsDownToTheFirstLevelAndEveryOtherIsLocked)
 {
-    Screens game(GetParam());
-    game.start(MapScene::create(ADS_TYPE_CROSSPROMO, false));
+    Game game({.window = GetParam()});
+    game.start("map");
     EXPECT_TRUE(VisibleRect::getVisibleRect().contains(game.waitFor("level_6").getWorldCenter()));
     game.stage("map-top");
     waitForMap(game);
@@ -72,7 +72,7 @@ TEST(Map, TheNextLevelSparklesWhateverIsStored)
         {"3", 4}, {"5", 6}, {"6", 0}, {"-4", 1}, {"fish", 1}, {"99999999999999999999", 0},
     };
     for (const auto& [stored, sparkling] : cases) {
-        Screens game;
+        Game game;
         setEncodedStringForKey(storedKeys::kProgress, stored);
         openMap(game);
         EXPECT_EQ(sparklingLevel(game), sparkling) << stored;
@@ -81,8 +81,8 @@ TEST(Map, TheNextLevelSparklesWhateverIsStored)
 
 TEST(Map, OnlyTheBuildingsAnswerDuringTheRun)
 {
-    Screens game;
-    game.start(MapScene::create(ADS_TYPE_CROSSPROMO, false));
+    Game game;
+    game.start("map");
     game.tap("level_6");
     game.tap("btn_home");
     EXPECT_FALSE(game.heard(sounds::kButton));
@@ -95,7 +95,7 @@ TEST(Map, OnlyTheBuildingsAnswerDuringTheRun)
 
 TEST(Map, TheStoreOpensOnTouchAndShieldsTheMapUntilItIsClosed)
 {
-    Screens game;
+    Game game;
     openMap(game);
     game.press(game.waitFor("shop").getWorldCenter());
     EXPECT_TRUE(game.shown<ShopScene>());
@@ -113,10 +113,10 @@ TEST(Map, TheStoreOpensOnTouchAndShieldsTheMapUntilItIsClosed)
 
 TEST(Map, AfterLevel6TheAlbumWobblesUntilItIsOpened)
 {
-    Screens game;
+    Game game;
     openMap(game);
     savePhoto(game, "1_One.jpg");
-    game.start(MapScene::backFromLevel6(ADS_TYPE_INTERSTITIAL));
+    replaceScreen(game, MapScene::backFromLevel6(ADS_TYPE_INTERSTITIAL));
     waitForMap(game);
     EXPECT_EQ(AdsManager::getInstance()->timesRequested(ADS_TYPE_INTERSTITIAL), 1);
     const Node& album = game.waitFor("icon_album");

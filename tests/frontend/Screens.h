@@ -1,24 +1,17 @@
 #pragma once
 
-#include "AdapterScreen.h"
 #include "engine/core/Files.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
-#include "support/Harness.h"
+#include "support/Game.h"
 
-/// A harness that starts on any screen, without the way there.
-struct Screens : Harness {
-    explicit Screens(engine::Size window = kWindowShapes[0]) : Harness({.window = window})
-    {
-        AdapterScreen::getInstance()->setUpScreenAdapter(kDesignSize.width, kDesignSize.height);
-    }
-    void start(engine::Node* screen)
-    {
-        engine::Director::get().replaceScene(engine::Scene::holding(screen));
-        step();
-    }
-};
+/// Goes straight to a screen that the test has made.
+inline void replaceScreen(Harness& game, engine::Node* screen)
+{
+    engine::Director::get().replaceScene(engine::Scene::holding(screen));
+    game.step();
+}
 
 inline const std::string& textOf(Harness& game, const std::string& name)
 {
