@@ -172,14 +172,13 @@ TEST(Story, EveryVisitStartsAtTheFirstPage)
 {
     Game game;
     game.start("story");
-    const std::string label = Analytics::getInstance()->currentScreen();
     skipStory(game);
     waitForMap(game);
     game.tap("btn_home");
     tapPlay(game);
 
     EXPECT_THAT(shownText(game), HasSubstr("storm"));
-    EXPECT_EQ(game.timesLogged(label), 2) << "only the first page reports itself";
+    EXPECT_EQ(game.timesLogged("screen doctor1.0_noncore_story"), 2) << "only the first page reports itself";
 }
 
 } // namespace
