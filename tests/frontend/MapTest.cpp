@@ -102,7 +102,7 @@ TEST(Map, TheStoreOpensOnTouchAndShieldsTheMapUntilItIsClosed)
     game.release();
     waitForStore(game);
     game.stage("map-store");
-    game.tap(game.waitFor("level_1").toWorld({20, 60}));
+    game.tap(game.waitFor("level_1").toWorld({10, 20}));
     EXPECT_FALSE(game.heard(sounds::kButton));
 
     game.tap("btn_close");
