@@ -1,0 +1,65 @@
+#include "Levels/Common/SuctionCup.h"
+
+#include "AudioHelper.h"
+#include "LevelFramework/CustomLevelLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCupZ = 200;
+constexpr auto kCupBone = "bb_2";
+constexpr auto kLanding = "bb_1";
+constexpr auto kSqueezing = "bb_3";
+constexpr auto kLandingSound = "Sounds/Level2/blood squirt wet.mp3";
+
+} // namespace
+
+void SuctionCup::putOn(CustomLevelLayer& step, Vec2 point, Handling handling)
+{
+    auto* cup = engine::create<SuctionCup>("bb");
+    if (!cup)
+        return handling.finished();
+    cup->handling = std::move(handling);
+    cup->setPosition(point);
+    step.add2ToolsLayer(cup, kCupZ);
+    cup->land(step);
+}
+
+void SuctionCup::land(CustomLevelLayer& step)
+{
+    playSound(kLandingSound);
+    play(kLanding);
+    onComplete([this, &step](const std::string& movement) { movement == kLanding ? waitForRubs(step) : popOff(); });
+    onFrameEvent([this](const std::string&) { pause(); });
+
+    const auto takes = [this](const Touch& touch) {
+        return (handHint || handling.takesRubsWhileLanding) &&
+               display(kCupBone)->containsWorldPoint(touch.location, handling.reach);
+    };
+    const auto released = [this](const Touch&) { handling.released(); };
+    setTouchEnable({.began = takes, .moved = [this](const Touch&) { rub(); }, .ended = released, .cancelled = released});
+}
+
+void SuctionCup::waitForRubs(CustomLevelLayer& step)
+{
+    play(kSqueezing);
+    pause();
+    handHint = step.showRubHint(display(kCupBone)->getWorldCenter() + handling.hintOffset);
+}
+
+void SuctionCup::rub()
+{
+    const bool wasWaiting = isPaused();
+    if (wasWaiting)
+        resume();
+    handling.rubbed(wasWaiting);
+}
+
+void SuctionCup::popOff()
+{
+    handHint->removeFromParent();
+    disableTouch();
+    removeFromParent();
+    handling.finished();
+}
