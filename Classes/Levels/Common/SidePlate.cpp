@@ -76,9 +76,9 @@ void SidePlate::receive(KWTool* tool, Node* carried, const std::string& left, st
         tool->setVisible(true);
     };
     const Vec2 inView = getPosition() - Vec2{kTravel, 0};
-    carried->run(sequence(delay(kSlideSeconds), moveTo(kCarrySeconds, inView, ease::inOut), removeSelf()));
-    run(sequence(moveBy(kSlideSeconds, {-kTravel, 0}, ease::out), delay(kCarrySeconds), call(arrive),
-                 moveBy(kSlideSeconds, {kTravel, 0}, ease::in), call([this] { removeAllChildren(); }),
+    carried->run(sequence(delay(kSlideSeconds), moveTo(kCarrySeconds, inView, ease::sineInOut), removeSelf()));
+    run(sequence(moveBy(kSlideSeconds, {-kTravel, 0}, ease::sineOut), delay(kCarrySeconds), call(arrive),
+                 moveBy(kSlideSeconds, {kTravel, 0}, ease::sineIn), call([this] { removeAllChildren(); }),
                  call(std::move(done))));
 }
 
