@@ -10,8 +10,9 @@ constexpr float kHalfAPour = 1.4f;
 
 bool isPouring(Harness& game)
 {
-    return std::ranges::any_of(game.allShown<Armature>(),
-                               [](const Armature* armature) { return armature->getArmatureName().starts_with("vial_"); });
+    return std::ranges::any_of(game.allShown<Armature>(), [](const Armature* armature) {
+        return armature->getArmatureName().starts_with("vial_");
+    });
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "AdapterScreen.h"
 #include "AudioHelper.h"
 #include "LevelFramework/CustomLevelLayer.h"
-#include "ZOrder.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 
@@ -44,7 +43,7 @@ SidePlate* SidePlate::addTo(CustomLevelLayer& step, Pictures pictures)
 {
     auto* plate = make<SidePlate>(step, std::move(pictures));
     _G_SetPosition(plate, -kBeyondEdge, kDesignY, BORDER_RIGHT, BORDER_DESIGN);
-    step.addToContentLayer(plate, zorder::kToolStrip);
+    step.add2ToolsLayer(plate);
     return plate;
 }
 

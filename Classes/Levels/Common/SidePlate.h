@@ -19,11 +19,11 @@ public:
 
     SidePlate(CustomLevelLayer& owner, Pictures names);
 
-    /// Gives the step its plate.
+    /// Puts a plate into the step's tools layer, which it leaves when the step ends.
     static SidePlate* addTo(CustomLevelLayer& step, Pictures pictures);
 
-    /// The tweezers' whole treatment of one target, 2.4 seconds: they leave the hand, wiggle the mark loose, and carry it
-    /// to the plate. By `done` the target is gone and they are back on the strip, ready.
+    /// The tweezers' whole treatment of one target, 2.4 seconds: they leave the hand, wiggle the mark loose, and carry
+    /// it to the plate. By `done` the target is gone and they are back on the strip, ready.
     void pluck(KWTool* tweezers, const std::string& target, engine::Node* mark, std::function<void()> done);
     /// Slides in, waits for `carried` to fly over and leave the picture `left` behind, shows the tool again and slides
     /// out: 1.6 seconds.

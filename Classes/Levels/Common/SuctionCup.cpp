@@ -38,7 +38,8 @@ void SuctionCup::land(CustomLevelLayer& step)
                display(kCupBone)->containsWorldPoint(touch.location, handling.reach);
     };
     const auto released = [this](const Touch&) { handling.released(); };
-    setTouchEnable({.began = takes, .moved = [this](const Touch&) { rub(); }, .ended = released, .cancelled = released});
+    setTouchEnable(
+        {.began = takes, .moved = [this](const Touch&) { rub(); }, .ended = released, .cancelled = released});
 }
 
 void SuctionCup::waitForRubs(CustomLevelLayer& step)
