@@ -8,7 +8,6 @@ using namespace engine;
 
 namespace {
 
-constexpr auto kPlaceSound = "Sounds/Level1/place.mp3";
 constexpr auto kMagicSound = "Sounds/Level2/Magic zing.mp3";
 constexpr int kPlasterZ = 50;
 constexpr float kHeldScale = 1.6f;
@@ -28,6 +27,5 @@ void layPlaster(CustomLevelLayer& step, const std::string& file, Vec2 place, std
         step.sparkleAt(place);
         playSound(kMagicSound);
     }
-    playSound(kPlaceSound);
     step.runAfter(kAdmireSeconds, std::move(done));
 }
