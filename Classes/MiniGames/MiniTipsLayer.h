@@ -1,0 +1,27 @@
+#pragma once
+
+#include "libs/vrk_extends/CoverLayer.h"
+
+/// The popup that opens every mini-game. It shows and says how to play, counts down after a tap, and closes itself.
+class MiniTipsLayer : public namespaceKW::CoverLayer {
+public:
+    static MiniTipsLayer* create(int gameIndex) { return engine::create<MiniTipsLayer>(gameIndex); }
+    using CoverLayer::init;
+    bool init(int index);
+
+protected:
+    void onEnterTransitionFinished() override;
+    void onCoverTouched() override;
+
+private:
+    void playEnterAnim();
+    void onBoxShown();
+    void countDown();
+
+    engine::Widget* tipsBox = nullptr;
+    engine::Widget* tipsIcon = nullptr;
+    int gameIndex = 0;
+    std::size_t countDownStep = 0;
+    bool enterAnimPlayed = false;
+    bool tapEnabled = false;
+};
