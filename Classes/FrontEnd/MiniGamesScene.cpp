@@ -4,6 +4,7 @@
 #include "AudioHelper.h"
 #include "EventHelper.h"
 #include "FrontEnd/LoadingOverlay.h"
+#include "MiniGames/MiniGameLayer.h"
 #include "SavedGame.h"
 #include "Sounds.h"
 #include "engine/actions/Actions.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr auto kLayout = "UI/minichoose.ExportJson";
 constexpr std::array kSheets{"UI/0018_Doctor_Ui0.plist", "UI/0018_Doctor_Ui1.plist", "MiniGames/mini_public.plist"};
-constexpr auto kMusic = "MiniGames/Sounds/if_only.mp3";
 constexpr Color kSky{179, 254, 255, 255};
 
 constexpr int kClouds = 4;
@@ -133,7 +133,7 @@ bool MiniGamesScene::init()
     initAnimations();
     if (gemsWon > 0)
         playGemAniamtion();
-    AudioHelper::getInstance()->playMusic(kMusic);
+    AudioHelper::getInstance()->playMusic(sounds::kMiniGameMusic);
     AdsManager::getInstance()->showAds(ADS_TYPE_BANNER);
     return true;
 }
@@ -217,6 +217,7 @@ void MiniGamesScene::uiButtonCallback(Widget* sender, TouchEvent event)
 void MiniGamesScene::startGame(int index)
 {
     EventHelper::sendEvent(EVENT_TYPE_MINIGAME, index);
+    Director::get().replaceScene(MiniGameLayer::createScene(index), kChoices[index].fadeSeconds);
 }
 
 void MiniGamesScene::leave()

@@ -6,6 +6,7 @@
 #include "MiniGames/MiniPauseLayer.h"
 #include "MiniGames/MiniTipsLayer.h"
 #include "SavedGame.h"
+#include "Sounds.h"
 #include "ZOrder.h"
 #include "engine/armature/ArmatureLibrary.h"
 #include "engine/physics/PhysicsScene.h"
@@ -18,7 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr auto kLayout = "UI/miniui.ExportJson";
-constexpr auto kMusic = "MiniGames/Sounds/if_only.mp3";
 constexpr auto kGameOverSound = "MiniGames/Sounds/gameover.mp3";
 constexpr auto kForegroundNotice = "APPLICATION_ENTER_FOREGROUND";
 constexpr auto kSplashNotice = "SPLASH_SHOW";
@@ -81,7 +81,7 @@ bool MiniGameLayer::initWithUI(const std::string&, bool useTimer)
     tips->setCloseCallback([this](auto*) { onTipsLayerClosed(); });
     addChild(tips, zorder::kPopup);
     pauseGame();
-    AudioHelper::getInstance()->playMusic(kMusic);
+    AudioHelper::getInstance()->playMusic(sounds::kMiniGameMusic);
     return true;
 }
 

@@ -22,6 +22,13 @@ public:
             nodes.pop_back();
         return false;
     }
+    /// Takes the node to reuse next out of the pool; null when there is none.
+    T take()
+    {
+        T node = get();
+        pop();
+        return node;
+    }
     void clear() { nodes.clear(); }
 
 private:

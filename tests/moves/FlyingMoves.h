@@ -1,0 +1,8 @@
+#pragma once
+
+#include "moves/MiniGameMoves.h"
+
+/// Taps whenever the hero sinks below the middle of the window, until the condition holds.
+void hoverUntil(Harness& game, const std::string& what, const std::function<bool()>& condition);
+/// Plays from the tips to the game-over popup: flies until the score is worth some gems, then lets the hero fall.
+MiniGameResult playFlyingGame(Harness& game);
