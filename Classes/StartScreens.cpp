@@ -6,6 +6,7 @@
 #include "FrontEnd/MapScene.h"
 #include "FrontEnd/MiniGamesScene.h"
 #include "FrontEnd/StoryScene.h"
+#include "MiniGames/MiniGameLayer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 
@@ -31,6 +32,12 @@ Scene* createAlbum()
     return AlbumScene::createScene(true);
 }
 
+template <MiniGameIndex kIndex>
+Scene* createMiniGame()
+{
+    return MiniGameLayer::createSceneOf(kIndex);
+}
+
 constexpr StartScreen kStartScreens[] = {
     {"loading", LoadingScene::createScene},
     {"home", HomeScene::createScene},
@@ -38,6 +45,8 @@ constexpr StartScreen kStartScreens[] = {
     {"map", createMap},
     {"album", createAlbum, true},
     {"chooser", MiniGamesScene::createScene, true},
+    {"flying", createMiniGame<kFlyingGame>, true},
+    {"mole", createMiniGame<kMoleGame>, true},
 };
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "FrontEnd/MiniGamesScene.h"
 #include "MiniGames/Flying/FlyingGears.h"
 #include "MiniGames/MiniGameLayer.h"
 #include "SavedGame.h"
@@ -8,6 +7,7 @@
 #include "layers/VisibleRect.h"
 #include "moves/ChooserMoves.h"
 #include "moves/FlyingMoves.h"
+#include "support/Game.h"
 
 #include <gmock/gmock.h>
 
@@ -20,8 +20,8 @@ using FlyingRound = AtEveryShape;
 
 TEST_P(FlyingRound, AShortFlightAndAFallPayTwentyGems)
 {
-    Harness game({.window = GetParam()});
-    game.show(MiniGamesScene::create());
+    Game game({.window = GetParam()});
+    game.start("chooser");
     chooseMiniGame(game, kFlyingGame);
 
     const MiniGameResult result = playFlyingGame(game);
@@ -43,7 +43,7 @@ protected:
             Director::get().step();
             sweepSky();
         };
-        openMiniGame(game, kFlyingGame);
+        game.start("flying");
         passTips(game, "flying");
     }
 
@@ -74,7 +74,7 @@ protected:
         return gear;
     }
 
-    Harness game;
+    Game game;
     std::vector<int> lanes;
 };
 

@@ -1,9 +1,10 @@
 #include "EncodedStorage.h"
-#include "FrontEnd/MiniGamesScene.h"
+#include "MiniGames/MiniGameTable.h"
 #include "SavedGame.h"
 #include "engine/ui/Text.h"
 #include "moves/ChooserMoves.h"
 #include "moves/MoleMoves.h"
+#include "support/Game.h"
 
 using namespace engine;
 
@@ -13,9 +14,9 @@ using MoleRound = AtEveryShape;
 
 TEST_P(MoleRound, TenMolesAndABombPaySixteenGems)
 {
-    Harness game({.window = GetParam()});
+    Game game({.window = GetParam()});
     SavedGame::addGems(100);
-    game.show(MiniGamesScene::create());
+    game.start("chooser");
     chooseMiniGame(game, kMoleGame);
 
     EXPECT_EQ(playMoleGame(game), (MiniGameResult{.score = 50, .record = 50, .gems = 16}));
@@ -35,11 +36,11 @@ class MoleGame : public testing::Test {
 protected:
     MoleGame()
     {
-        openMiniGame(game, kMoleGame);
+        game.start("mole");
         passTips(game, "mole");
     }
 
-    Harness game;
+    Game game;
 };
 
 TEST_F(MoleGame, EndsWhenTheTimeIsUp)

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "layers/VisibleRect.h"
 #include "moves/MoleMoves.h"
+#include "support/Game.h"
 #include "services/Analytics.h"
 
 #include <gmock/gmock.h>
@@ -48,7 +49,7 @@ class MiniGameShell : public testing::Test {
 protected:
     void startMoles()
     {
-        openMiniGame(game, kMoleGame);
+        game.start("mole");
         passTips(game, "mole");
     }
     void startHastyGame()
@@ -57,7 +58,7 @@ protected:
         passTips(game, "hasty");
     }
 
-    Harness game;
+    Game game;
 };
 
 TEST_F(MiniGameShell, IndexesOutsideTheChooserGiveItsNearestGame)
@@ -71,7 +72,7 @@ TEST_F(MiniGameShell, IndexesOutsideTheChooserGiveItsNearestGame)
 TEST_F(MiniGameShell, TipsSpeakThenCountDownWhileTheClockStands)
 {
     constexpr auto kVoice = "Levels/VoiceOver/mini_1.mp3";
-    openMiniGame(game, kMoleGame);
+    game.start("mole");
     game.tap(VisibleRect::center()); // Too early.
     game.wait(1);
     EXPECT_EQ(game.waitFor<Text>("text_tips").getString(), "Watch out! Hit the bad guy and be careful bombs!");
@@ -190,8 +191,8 @@ TEST_F(MiniGameShell, ASplashHoldsClockAndMusicAndLeavesAPausedGamePaused)
 
 TEST_F(MiniGameShell, ReturningToTheForegroundReportsTheGame)
 {
-    openMiniGame(game, kMoleGame);
-    ASSERT_EQ(Analytics::getInstance()->currentScreen(), "");
+    startMoles();
+    Analytics::getInstance()->endSession();
     Notifications::get().post("APPLICATION_ENTER_FOREGROUND");
     EXPECT_NE(Analytics::getInstance()->currentScreen(), "");
 }

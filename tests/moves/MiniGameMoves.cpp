@@ -5,7 +5,6 @@
 #include "MiniGames/MiniPauseLayer.h"
 #include "MiniGames/MiniTipsLayer.h"
 #include "SavedGame.h"
-#include "engine/scene/Director.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/ui/Text.h"
 #include "layers/VisibleRect.h"
@@ -32,13 +31,6 @@ void waitForLanding(Harness& game, const KWWidgetLayer& popup)
 }
 
 } // namespace
-
-void openMiniGame(Harness& game, MiniGameIndex index)
-{
-    game.scene();
-    Director::get().replaceScene(MiniGameLayer::createSceneOf(index));
-    game.step();
-}
 
 void waitForTips(Harness& game)
 {

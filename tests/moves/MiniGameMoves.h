@@ -1,12 +1,9 @@
 #pragma once
 
-#include "MiniGames/MiniGameTable.h"
 #include "support/Harness.h"
 
 // The moves that every mini-game shares. `name` starts the names of the stages, as in "mole-tips".
 
-/// Shows a game's scene without going through the chooser.
-void openMiniGame(Harness& game, MiniGameIndex index);
 /// Waits until the tips have appeared and take a tap.
 void waitForTips(Harness& game);
 /// Taps the tips away and sits the countdown out. It returns in the frame in which the play begins.

@@ -23,6 +23,7 @@ constexpr auto kFlyingMovement = "SuperMan_Flying";
 constexpr auto kBirdMovement = "SuperMan_bird";
 constexpr auto kPlaneMovement = "SuperMan_plane";
 
+constexpr float kHeroScale = 0.6f;
 constexpr Vec2 kGravity{0, -1000};
 constexpr Vec2 kLift{0, 280};
 constexpr float kEdgeThickness = 5;
@@ -89,7 +90,8 @@ bool SuperMan::initSuperMan()
     hero->setName("hero");
     hero->play(kFlyingMovement);
     hero->onComplete([this](const std::string& movement) { onHeroMovementEnded(movement); });
-    hero->setPosition(VisibleRect::left() + Vec2{hero->getContentSize().width, 0});
+    hero->setScale(kHeroScale);
+    hero->setPosition(VisibleRect::left() + Vec2{hero->getBoundingBox().size.width, 0});
     heroBody = PhysicsBody::attach(hero, {.size = solidPart(hero),
                                           .category = HERO_CATEGORY,
                                           .collisionMask = TOP_CATEGORY | PLANE_CATEGORY,
