@@ -63,9 +63,11 @@ bool startAtScreen(const std::string& name)
 {
     for (const StartScreen& screen : kStartScreens) {
         if (name == screen.name) {
+            // The map is made first, so that the music is that of the screen above it.
+            Scene* map = screen.overMap ? createMap() : nullptr;
             Scene* scene = screen.create();
-            Director::get().run(screen.overMap ? createMap() : scene);
-            if (screen.overMap)
+            Director::get().run(map ? map : scene);
+            if (map)
                 Director::get().pushScene(scene);
             return scene != nullptr;
         }
