@@ -63,12 +63,14 @@ bool startAtScreen(const std::string& name)
 {
     for (const StartScreen& screen : kStartScreens) {
         if (name == screen.name) {
-            // The map is made first, so that the music is that of the screen above it.
-            Scene* map = screen.overMap ? createMap() : nullptr;
+            // The map starts first, so that the music is that of the screen above it.
+            if (screen.overMap)
+                Director::get().run(createMap());
             Scene* scene = screen.create();
-            Director::get().run(map ? map : scene);
-            if (map)
+            if (screen.overMap)
                 Director::get().pushScene(scene);
+            else
+                Director::get().run(scene);
             return scene != nullptr;
         }
     }

@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "layers/VisibleRect.h"
 #include "moves/MoleMoves.h"
-#include "support/Game.h"
 #include "services/Analytics.h"
+#include "support/Game.h"
 
 #include <gmock/gmock.h>
 
