@@ -19,8 +19,8 @@ protected:
     bool run(const std::string& arguments, const std::string& prefix = "")
     {
         const std::string command = "cd '" + home.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME " +
-                                    "-u SDL_VIDEODRIVER SDL_AUDIODRIVER=none HOME=\"$PWD\" " + prefix + " '" + program +
-                                    "' " + arguments + " >out 2>log";
+                                    "-u SDL_VIDEODRIVER HOME=\"$PWD\" " + prefix + " '" + program + "' " + arguments +
+                                    " >out 2>log";
         const int status = std::system(command.c_str());
         log = *files::read(home.path() + "log");
         return status == 0;
@@ -61,9 +61,10 @@ TEST_F(Program, ShowsTheLoadingScreenHeadlessAtEveryShapeFromAnyFolder)
     }
 }
 
-TEST_F(Program, RunsInARealWindowWithoutASoundDevice)
+TEST_F(Program, RunsInARealWindowWithOrWithoutASoundDevice)
 {
-    ASSERT_TRUE(run("--frames 70 --screenshot shot.png", "xvfb-run --auto-servernum")) << log;
+    // The desktop's libraries leak a little when they are unloaded; the headless runs look for our own leaks.
+    ASSERT_TRUE(run("--frames 70 --screenshot shot.png", "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a")) << log;
     EXPECT_THAT(log + *files::read(home.path() + "out"), Not(HasSubstr("error")));
     expectFinishedLoadingScreen(kWindowShapes[0]);
 }

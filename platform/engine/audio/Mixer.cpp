@@ -25,6 +25,17 @@ int toMixerVolume(float volume)
     return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME)) : 0;
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card ALSA prints a page of errors by itself, although the game is in good health.
+void silenceAlsa()
+{
+    using Handler = decltype(&ignoreAlsaError);
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreAlsaError);
+}
+
 } // namespace
 
 struct Mixer::Device {
@@ -46,6 +57,7 @@ struct Mixer::Device {
 
 std::unique_ptr<Mixer> Mixer::open()
 {
+    silenceAlsa();
     auto device = std::make_unique<Device>();
     if (device->opened)
         return std::make_unique<Mixer>(std::move(device));
