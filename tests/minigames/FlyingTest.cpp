@@ -34,6 +34,26 @@ TEST_P(FlyingRound, AShortFlightAndAFallPayTwentyGems)
 
 INSTANTIATE_TEST_SUITE_P(, FlyingRound, everyShape(), shapeName);
 
+TEST(FlyingSky, WhatFliesInFromTheRightMeetsTheHero)
+{
+    Game game;
+    game.start("flying");
+    passTips(game, "flying");
+    const Node& hero = game.waitFor("hero");
+    const Ref<Node> gear = hero.getParent()->getChildren().back();
+    const float start = gear->getPosition().x;
+    EXPECT_GT(gear->getWorldBox().minX(), VisibleRect::right().x);
+    game.step(10);
+    EXPECT_EQ(gear->getPosition().x, start - 90);
+
+    game.frame = [&] {
+        gear->setPositionY(hero.getPosition().y);
+        Director::get().step();
+    };
+    hoverUntil(game, "the meeting", [&] { return !gear->getParent() || isGameOver(game); });
+    EXPECT_GT(gear->getPosition().x, hero.getPosition().x);
+}
+
 /// Whatever flies in is swept away, so that the hero meets only what a test puts in his way.
 class FlyingGame : public testing::Test {
 protected:
