@@ -8,6 +8,7 @@ inline constexpr auto kPopupOpen = "Sounds/Public/pop_up_open.mp3";
 inline constexpr auto kPopupClose = "Sounds/Public/pop_up_close.mp3";
 inline constexpr auto kHomeMusic = "Sounds/StartPage/bgm_home.mp3";
 inline constexpr auto kPlace = "Sounds/Level1/place.mp3";
+inline constexpr auto kRub = "Sounds/Level2/swab.mp3";
 inline constexpr auto kMagic = "Sounds/Level2/Magic zing.mp3";
 inline constexpr auto kMiniGameMusic = "MiniGames/Sounds/if_only.mp3";
 

@@ -6,6 +6,7 @@
 #include "FrontEnd/MapScene.h"
 #include "FrontEnd/MiniGamesScene.h"
 #include "FrontEnd/StoryScene.h"
+#include "LevelFramework/CustomLevelLayer.h"
 #include "MiniGames/MiniGameLayer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -38,11 +39,18 @@ Scene* createMiniGame()
     return MiniGameLayer::createSceneOf(kIndex);
 }
 
+template <int kNumber>
+Scene* createLevel()
+{
+    return Scene::holding(CustomLevelLayer::getLevelLayer(kNumber - 1));
+}
+
 constexpr StartScreen kStartScreens[] = {
     {"loading", LoadingScene::createScene},
     {"home", HomeScene::createScene},
     {"story", [] { return StoryScene::createScene(); }},
     {"map", createMap},
+    {"level1", createLevel<1>},
     {"album", createAlbum, true},
     {"chooser", MiniGamesScene::createScene, true},
     {"flying", createMiniGame<kFlyingGame>, true},

@@ -2,11 +2,14 @@
 
 #include "LevelFramework/CustomLevelLayer.h"
 #include "LevelFramework/LevelTexts.h"
+#include "Levels/Level1/Level1.h"
 
 CustomLevelLayer* CustomLevelLayer::getLevelLayer(int levelIndex, int /*modelIndex*/)
 {
     currentLevelIndex = std::clamp(levelIndex, 0, kLevelCount - 1);
     switch (currentLevelIndex) {
+    case 0:
+        return Level1::create();
     default:
         return nullptr;
     }

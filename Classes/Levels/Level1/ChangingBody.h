@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+#include <array>
+
+class ClipLayer;
+namespace engine {
+class ParticleSystem;
+}
+
+/// The princess's three shapes (tail, enchanted tail, legs), each in a window of its own. The windows are stacked one
+/// above the other and slide down together, so that a band of glitter wipes each shape over the one before.
+class ChangingBody : public engine::Layer {
+public:
+    static constexpr std::array kPictures{"Levels/Level1/body_1.png", "Levels/Level1/body_2.png",
+                                          "Levels/Level1/body_3.png"};
+
+    bool init();
+
+    /// Lets the glitter appear at the top.
+    void beginChange();
+    /// Moves the border between this shape and the next down by that many points.
+    void sweep(float distance);
+    /// Shows the next shape whole.
+    void endChange();
+
+private:
+    void stackWindows();
+
+    std::array<ClipLayer*, kPictures.size()> windows{};
+    engine::ParticleSystem* tailParticle = nullptr;
+    int shape = 0;
+};

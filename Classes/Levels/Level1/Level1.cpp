@@ -1,0 +1,328 @@
+#include "Levels/Level1/Level1.h"
+
+#include "AdapterScreen.h"
+#include "AudioHelper.h"
+#include "Levels/Level1/ChangingBody.h"
+#include "Levels/Level1/Level1_2.h"
+#include "Levels/Level1/Level1_index.h"
+#include "Sounds.h"
+#include "ZOrder.h"
+#include "engine/actions/Actions.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Notifications.h"
+#include "libs/vrk_extends/KWTouchableSprite.h"
+#include "tools/ToolManager.h"
+
+using namespace engine;
+using namespaceKW::KWTouchableSprite;
+
+namespace {
+
+constexpr auto kMusic = "Sounds/Public/bgm_ingame1.mp3";
+constexpr auto kBackground = "Levels/Level1/bj.jpg";
+constexpr auto kSheet = "Levels/Level1/level1_images1.plist";
+constexpr auto kModelFile = "Levels/Level1/level_1/level_1.ExportJson";
+constexpr auto kSprayHeadFile = "Levels/Level1/fog_head/fog_head.ExportJson";
+constexpr auto kToolTable = "Levels/Level1/level1_1_tools.csv";
+constexpr float kStripY = 190;
+constexpr Vec2 kModelPlace{320, 575};
+
+// In world points, whatever the window's shape. Her skirt, with the weeds on it, lies inside at every shape.
+constexpr auto kBody = "body";
+constexpr Rect kBodyRect{{220, 450}, {230, 400}};
+
+constexpr auto kFullBottle = "bottle_1_s.png";
+constexpr Vec2 kHeadOnBottle{45, 208};
+constexpr float kFogBesideVial = 100;
+constexpr Vec2 kFogResponsePoint{0, 1.4f};
+constexpr float kFittingSeconds = 0.5f;
+
+// The sweeps. Places are in the design box, or in the picture that is held.
+constexpr Vec2 kSweepStart{320, 750};
+constexpr Vec2 kSweepArrow{520, 640};
+constexpr float kSweepLength = 300;
+constexpr float kMagicSpeedUp = 3;
+constexpr Vec2 kBottleAnchor{0, 0.775f};
+constexpr Vec2 kNozzle{5, 218};
+constexpr Vec2 kWandStar{285, 346};
+constexpr auto kSpray = "Levels/Level1/spray.plist";
+constexpr auto kWandStars = "Levels/Level1/magicwand.plist";
+constexpr float kSoundInterval = 1.5f;
+constexpr std::array<Vec2, 3> kNewLegSparkles{{{330, 480}, {300, 380}, {356, 310}}};
+
+constexpr int kSmudges = 4;
+constexpr float kWipeStep = 10;
+constexpr int kWipeSoundRepeats = 2;
+
+constexpr float kFarewellSeconds = 2;
+
+bool isWand(const KWTool* tool)
+{
+    return tool->getName() == "staff";
+}
+
+void addParticles(Node* parent, const char* file, Vec2 place, int z)
+{
+    if (ParticleSystem* particles = ParticleSystem::create(file)) {
+        particles->setPosition(place);
+        parent->addChild(particles, z);
+    }
+}
+
+} // namespace
+
+// Setting up
+
+void Level1::onEnter()
+{
+    CustomLevelLayer::onEnter();
+    AudioHelper::getInstance()->playMusic(kMusic);
+    Notifications::get().observe(this, kLevelEnded, [this](const Value&) { allGameEnd(); });
+}
+
+void Level1::loadResourcesAsync()
+{
+    CustomLevelLayer::loadResourcesAsync();
+    addImageAsync(kBackground);
+    for (const char* picture : ChangingBody::kPictures)
+        addImageAsync(picture);
+    addSheetAsync(kSheet);
+    addArmatureFileInfoAsync(kModelFile);
+    addArmatureFileInfoAsync(kSprayHeadFile);
+}
+
+bool Level1::init()
+{
+    if (!initWithUI(kCommonLayout))
+        return false;
+    setBackground(kBackground);
+    return initModel() && initToolPage();
+}
+
+bool Level1::initModel()
+{
+    princess = Armature::create("level_1_princess");
+    model = Armature::create("level_1");
+    body = engine::create<ChangingBody>();
+    if (!princess || !model || !body)
+        return false;
+
+    for (Armature* half : {princess, model}) {
+        half->setName(half->getArmatureName());
+        half->setPosition(designPoint(kModelPlace));
+        addToBgLayer(half);
+    }
+    addToContentLayer(body);
+    showFeeling("waiting");
+
+    model->play("whole");
+    model->setVisible(false);
+    for (const char* bone : {"skin_0", "skin", "scalpel_3", "l2_stitches0_1"})
+        model->display(bone)->setVisible(false);
+    model->display("cotton_2")->setOpacity(0);
+    for (int line = 1; line <= kThreadLines; ++line)
+        model->display(numberedBone("line", line))->setOpacity(0);
+    return true;
+}
+
+bool Level1::initToolPage()
+{
+    if (!initToolStrip({.table = kToolTable, .y = kStripY}))
+        return false;
+    KWTool* vial = getToolByName("vial");
+    vial->setClickLogicDown(true);
+    getToolByName("foghead")->bindNode(vial);
+    return true;
+}
+
+void Level1::showFeeling(const std::string& movement)
+{
+    princess->play(movement);
+    princess->onMovementEvent([this](MovementEvent event, const std::string&) {
+        if (event == MovementEvent::Complete)
+            princess->play("calm");
+    });
+}
+
+// The tools
+
+void Level1::onToolDown(KWTool* tool, Vec2 point)
+{
+    CustomLevelLayer::onToolDown(tool, point);
+    if (tool->getName() == "vial")
+        openCabinet(tool);
+}
+
+void Level1::onToolEnterRect(KWTool* tool, const std::string&, Vec2)
+{
+    if (tool->getName() == "foghead")
+        fitSprayHead(tool);
+    else if (tool->getName() == "fog" || isWand(tool))
+        holdOverHer(tool);
+}
+
+void Level1::onToolMoveInRect(KWTool* tool, const std::string&, Vec2)
+{
+    if (tool->getName() == "papper")
+        wipeWeeds(tool);
+}
+
+void Level1::openCabinet(KWTool* vial)
+{
+    ToolManager::getInstance()->toolExitUse();
+    Level1_index* cabinet = Level1_index::create();
+    if (!cabinet)
+        return;
+
+    vial->setEnable(false);
+    cabinet->setFunc([=, this](bool potionMade) {
+        if (!potionMade)
+            return vial->setEnable(true);
+        vial->setImages(kFullBottle);
+        setToolDoneWithoutImage(vial, true);
+    });
+    addChild(cabinet, zorder::kPopup);
+}
+
+/// The head's tool becomes the whole spray bottle, and goes on as "fog".
+void Level1::fitSprayHead(KWTool* head)
+{
+    endToolUse(head);
+    KWTool* vial = getToolByName("vial");
+    vial->setVisible(false);
+
+    head->setName("fog");
+    head->setImages(kFullBottle);
+    for (Sprite* image : {head->defaultSprite, head->useSprite, head->selectSprite}) {
+        if (Sprite* top = Sprite::createWithFrame("head_s.png")) {
+            top->setPosition(kHeadOnBottle);
+            image->addChild(top);
+        }
+    }
+    head->setResponsePoint(kFogResponsePoint);
+    head->removeBoneRect(head->getBoneName());
+    head->addRect(kBody, kBodyRect);
+    head->setPositionX(vial->getPosition().x + kFogBesideVial);
+    head->setVisible(true);
+    head->setEnable(false);
+    head->runAfter(kFittingSeconds, [head] { head->setEnable(true); });
+    sparkleAt(head->defaultSprite->toWorld(kHeadOnBottle));
+}
+
+// The fog and the wand, which are swept down her body
+
+void Level1::holdOverHer(KWTool* tool)
+{
+    auto* held = KWTouchableSprite::createWithSpriteFrameName(isWand(tool) ? "staff_u.png" : "bottle_u.png");
+    if (!held)
+        return;
+    endToolUse(tool);
+    tool->setEnable(false);
+    tool->removeBoneRect(kBody);
+
+    held->setName("sweeper");
+    held->setAnchor(isWand(tool) ? tool->getResponsePoint() : kBottleAnchor);
+    held->setPosition(designPoint(kSweepStart));
+    if (isWand(tool))
+        addParticles(held, kWandStars, kWandStar, 0);
+    add2ToolsLayer(held, 1);
+    listenForSweep(held, tool);
+
+    draggedDistance = 0;
+    body->beginChange();
+    showFeeling("enchanted");
+    showIndicator(designPoint(kSweepArrow), DIRECTION_DOWN);
+}
+
+void Level1::listenForSweep(KWTouchableSprite* held, KWTool* tool)
+{
+    const auto began = [=](const Touch& touch) {
+        if (!held->containsWorldPoint(touch.location))
+            return false;
+        if (!isWand(tool))
+            addParticles(held, kSpray, kNozzle, -1);
+        AudioHelper::getInstance()->playLoopSound(sounds::kMagic, kSoundInterval, AudioHelper::kUntilStopped);
+        return true;
+    };
+    const auto moved = [=, this](const Touch& touch) {
+        if (touch.delta().y < 0)
+            sweep(held, tool, -touch.delta().y);
+    };
+    const auto ended = [=](const Touch&) {
+        AudioHelper::getInstance()->stopLoopSound();
+        if (!isWand(tool))
+            held->removeAllChildren();
+    };
+    held->setTouchEnable({.began = began, .moved = moved, .ended = ended, .cancelled = ended});
+}
+
+void Level1::sweep(KWTouchableSprite* held, KWTool* tool, float distance)
+{
+    held->setPositionY(held->getPosition().y - distance);
+    body->sweep(distance * kMagicSpeedUp);
+    draggedDistance += distance;
+    if (draggedDistance < kSweepLength)
+        return;
+
+    held->setTouchDisable();
+    held->removeFromParent();
+    endSweep(tool);
+}
+
+void Level1::endSweep(KWTool* tool)
+{
+    AudioHelper::getInstance()->stopLoopSound();
+    body->endChange();
+    if (isWand(tool)) {
+        showLegs();
+        for (const Vec2 place : kNewLegSparkles)
+            sparkleAt(designPoint(place));
+    }
+    showFeeling("happy");
+
+    getToolByName(isWand(tool) ? "papper" : "staff")->addRect(kBody, kBodyRect);
+    tool->setVisible(true);
+    finishTool(tool);
+}
+
+void Level1::showLegs()
+{
+    body->setVisible(false);
+    model->setVisible(true);
+}
+
+void Level1::wipeWeeds(KWTool* paper)
+{
+    AudioHelper::getInstance()->playLoopSound(sounds::kRub, kSoundInterval, kWipeSoundRepeats);
+    for (int smudge = 1; smudge <= kSmudges; ++smudge)
+        fadeBone(model->getBone(numberedBone("dirty", smudge)), kWipeStep);
+    if (fadeBone(model->getBone("weed"), kWipeStep) != 0)
+        return;
+
+    AudioHelper::getInstance()->stopLoopSound();
+    sparkleAt(model->display("weed")->getWorldCenter());
+    showFeeling("happy");
+    paper->removeBoneRect(kBody);
+    finishLastTool(paper);
+}
+
+// Leaving
+
+void Level1::skip()
+{
+    CustomLevelLayer::skip();
+    IsAllGameFinished = isGameFinish();
+
+    showLegs();
+    setBoneVisible(model, "weed", 0, false);
+    setBoneVisible(model, "dirty", kSmudges, false);
+    showFeeling("calm");
+    handOverTo(Level1_2::create(this));
+}
+
+void Level1::allGameEnd()
+{
+    if (IsAllGameFinished)
+        celebrate();
+    returnToMapAfter(kFarewellSeconds);
+}

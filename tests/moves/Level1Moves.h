@@ -1,0 +1,22 @@
+#pragma once
+
+#include "support/Harness.h"
+
+// The moves of level 1, in their order.
+
+/// From the guide on: brews the potion and puts the spray head on the bottle.
+void makeSprayBottle(Harness& game);
+/// Brings the fog or the wand to her and sweeps it all the way down. Marks the stages "level1-<tool>...".
+void sweepWith(Harness& game, const std::string& tool);
+/// The whole first step, until its finish popup is on its way.
+void playLevel1Step1(Harness& game);
+
+/// The second step's knife, tweezers and wand.
+void clearHerLegs(Harness& game);
+/// One of the three stitches, to its end.
+void sewStitch(Harness& game, const std::string& stage = {});
+/// The whole second step, until its finish popup is on its way.
+void playLevel1Step2(Harness& game);
+
+/// From the guide to the fireworks and back to the map.
+void playLevel1(Harness& game);
