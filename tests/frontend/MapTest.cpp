@@ -1,7 +1,7 @@
 #include "EncodedStorage.h"
 #include "FrontEnd/MapScene.h"
 #include "FrontEnd/ShopScene.h"
-#include "SavedGame.h"
+#include "LevelFramework/CustomLevelLayer.h"
 #include "Sounds.h"
 #include "StoredKeys.h"
 #include "engine/particles/ParticleSystem.h"
@@ -77,6 +77,23 @@ TEST(Map, TheNextLevelSparklesWhateverIsStored)
         openMap(game);
         EXPECT_EQ(sparklingLevel(game), sparkling) << stored;
     }
+}
+
+TEST(Map, AnOpenLevelHopsUndisturbedAndIsEnteredWhichEndsTheHint)
+{
+    Game game;
+    openMap(game);
+    tapLevel(game, 1);
+    game.tap("level_2");
+    game.tap("shop");
+    EXPECT_FALSE(game.shown<KWPopups>() || game.shown<ShopScene>());
+    EXPECT_EQ(game.timesHeard(sounds::kButton), 1);
+
+    game.waitFor<CustomLevelLayer>();
+    EXPECT_EQ(CustomLevelLayer::getCurrentLevelIndex(), 0);
+    replaceScreen(game, MapScene::create(ADS_TYPE_CROSSPROMO, false));
+    waitForMap(game);
+    EXPECT_FALSE(game.shown("hint_arrow"));
 }
 
 TEST(Map, OnlyTheBuildingsAnswerDuringTheRun)
