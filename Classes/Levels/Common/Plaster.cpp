@@ -2,13 +2,13 @@
 
 #include "AudioHelper.h"
 #include "LevelFramework/CustomLevelLayer.h"
+#include "Sounds.h"
 #include "engine/actions/Actions.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr auto kMagicSound = "Sounds/Level2/Magic zing.mp3";
 constexpr int kPlasterZ = 50;
 constexpr float kHeldScale = 1.6f;
 constexpr float kPressSeconds = 0.2f;
@@ -25,7 +25,7 @@ void layPlaster(CustomLevelLayer& step, const std::string& file, Vec2 place, std
         plaster->run(scaleTo(kPressSeconds, 1, ease::sineOut));
         step.addToContentLayer(plaster, kPlasterZ);
         step.sparkleAt(place);
-        playSound(kMagicSound);
+        playSound(sounds::kMagic);
     }
     step.runAfter(kAdmireSeconds, std::move(done));
 }
