@@ -3,6 +3,7 @@
 #include "LevelFramework/CustomLevelLayer.h"
 #include "LevelFramework/LevelTexts.h"
 #include "Levels/Level1/Level1.h"
+#include "Levels/Level4/Level4.h"
 
 CustomLevelLayer* CustomLevelLayer::getLevelLayer(int levelIndex, int /*modelIndex*/)
 {
@@ -10,6 +11,8 @@ CustomLevelLayer* CustomLevelLayer::getLevelLayer(int levelIndex, int /*modelInd
     switch (currentLevelIndex) {
     case 0:
         return Level1::create();
+    case 3:
+        return Level4::create();
     default:
         return nullptr;
     }

@@ -2,6 +2,7 @@
 #include "Pacer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
+#include "moves/Level4Moves.h"
 #include "services/AdsManager.h"
 #include "support/Game.h"
 
@@ -89,6 +90,30 @@ TEST_F(DesktopControls, SpaceOrQuickSwingsShakeTheDevice)
     EXPECT_TRUE(shakes(60, 8));
     EXPECT_FALSE(shakes(60, 40));
     EXPECT_FALSE(shakes(8, 4));
+}
+
+TEST_F(DesktopControls, SpaceAndTheMouseEachShakeTheMedicine)
+{
+    const auto holdSpace = [this] {
+        key(SDL_KEYDOWN, SDLK_SPACE);
+        wait(0.1f);
+        key(SDL_KEYUP, SDLK_SPACE);
+    };
+    const auto swingMouse = [this] {
+        for (int swing = 0; swing < 6; ++swing) {
+            move(swing % 2 ? 200 : 260, 200);
+            step(8);
+        }
+    };
+    for (const std::function<void()>& shakeIt : {std::function<void()>(holdSpace), std::function<void()>(swingMouse)}) {
+        start("level4");
+        prepareInjection(*this);
+        takeMedicine(*this);
+        wait(1);
+        ASSERT_TRUE(shown("title_shake.png"));
+        shakeIt();
+        EXPECT_FALSE(shown("title_shake.png"));
+    }
 }
 
 TEST_F(DesktopControls, MinimisingAndRestoringCallEachHookOnce)
