@@ -9,6 +9,8 @@ inline constexpr auto kPopupClose = "Sounds/Public/pop_up_close.mp3";
 inline constexpr auto kHomeMusic = "Sounds/StartPage/bgm_home.mp3";
 inline constexpr auto kPlace = "Sounds/Level1/place.mp3";
 inline constexpr auto kRub = "Sounds/Level2/swab.mp3";
+inline constexpr auto kPop = "Sounds/Level2/plunger-pop-1.mp3";
+inline constexpr auto kOuch = "Sounds/voice/ouch.mp3";
 inline constexpr auto kMagic = "Sounds/Level2/Magic zing.mp3";
 inline constexpr auto kMiniGameMusic = "MiniGames/Sounds/if_only.mp3";
 

@@ -1,14 +1,14 @@
+#include "LevelFramework/CustomLevelLayer.h"
+#include "Levels/Level4/ShakeDetector.h"
 #include "SavedGame.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
-#include "Levels/Level4/ShakeDetector.h"
 #include "libs/vrk_extends/KWArmature.h"
 #include "moves/ItemPickerMoves.h"
 #include "moves/Level4Moves.h"
 #include "moves/LevelMoves.h"
 #include "moves/MapMoves.h"
 #include "support/Game.h"
-#include "LevelFramework/CustomLevelLayer.h"
 
 using namespace engine;
 using namespaceKW::KWArmature;

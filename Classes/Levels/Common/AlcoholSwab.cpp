@@ -3,6 +3,7 @@
 #include "AudioHelper.h"
 #include "LevelFramework/CustomLevelLayer.h"
 #include "Levels/Common/SoakedTool.h"
+#include "Sounds.h"
 
 using namespace engine;
 
@@ -18,8 +19,6 @@ constexpr auto kSwabGoesIn = "Animation2";
 constexpr auto kSwabComesOut = "Animation3";
 constexpr int kBottleZ = 100;
 
-constexpr auto kOpeningSound = "Sounds/Level2/plunger-pop-1.mp3";
-constexpr auto kRubSound = "Sounds/Level2/swab.mp3";
 constexpr float kRubSoundInterval = 1.5f;
 constexpr int kRubSoundPlays = 2;
 constexpr float kOpacityPerRub = 4;
@@ -55,7 +54,7 @@ void AlcoholSwab::onToolDown(KWTool* tool)
 void AlcoholSwab::changeBottlelToArmature(KWTool* bottle)
 {
     step.endToolUse(bottle);
-    playSound(kOpeningSound);
+    playSound(sounds::kPop);
 
     bottleArmature = Armature::create(kBottleArmature);
     if (!bottleArmature)
@@ -96,7 +95,7 @@ bool AlcoholSwab::onToolMoveInRect(KWTool* tool)
 {
     if (tool->getName() != kWetSwab.name)
         return false;
-    AudioHelper::getInstance()->playLoopSound(kRubSound, kRubSoundInterval, kRubSoundPlays);
+    AudioHelper::getInstance()->playLoopSound(sounds::kRub, kRubSoundInterval, kRubSoundPlays);
     if (CustomLevelLayer::showNode(skin.patch, kOpacityPerRub) < kOpaque)
         return false;
 

@@ -19,9 +19,7 @@ constexpr auto kToolTable = "Levels/Level1/level1_2_tools.csv";
 constexpr float kStripY = 180;
 
 constexpr auto kPickUpSound = "Sounds/Level1/mouse-click.mp3";
-constexpr auto kPickUpCupSound = "Sounds/Level2/plunger-pop-1.mp3";
 constexpr auto kPluckSound = "Sounds/Level1/curet.mp3";
-constexpr auto kOuchSound = "Sounds/voice/ouch.mp3";
 constexpr auto kNeedleSound = "Sounds/Level4/needle.mp3";
 
 constexpr auto kScalpel = "scalpel_3";
@@ -75,7 +73,7 @@ void Level1_2::showPart(const std::string& bone, bool shown)
 void Level1_2::onToolDown(KWTool* tool, Vec2 point)
 {
     CustomLevelLayer::onToolDown(tool, point);
-    playSound(tool->getName() == "bb" ? kPickUpCupSound : kPickUpSound);
+    playSound(tool->getName() == "bb" ? sounds::kPop : kPickUpSound);
 }
 
 void Level1_2::onToolEnterRect(KWTool* tool, const std::string& target, Vec2)
@@ -129,7 +127,7 @@ void Level1_2::liftBurn(KWTool* wand, const std::string& target)
     Sprite* lifted = Sprite::createWithFrame("take.png");
     if (!lifted)
         return;
-    playSound(kOuchSound);
+    playSound(sounds::kOuch);
     level->showFeeling("ouch");
     endToolUse(wand);
     wand->setEnable(false);

@@ -3,6 +3,7 @@
 #include "AdapterScreen.h"
 #include "AudioHelper.h"
 #include "Levels/Level4/ShakeDetector.h"
+#include "Sounds.h"
 #include "engine/actions/Actions.h"
 #include "libs/vrk_extends/KWArmature.h"
 
@@ -36,10 +37,8 @@ constexpr auto kIntoArm = "rotate_2";
 constexpr auto kInject = "injection";
 constexpr float kRecoveryStep = 20;
 
-constexpr auto kPopSound = "Sounds/Level2/plunger-pop-1.mp3";
 constexpr auto kSquirtSound = "Sounds/Level1/Blood Squirt.mp3";
 constexpr auto kPrickSound = "Sounds/Level1/stab.mp3";
-constexpr auto kOuch = "Sounds/voice/ouch.mp3";
 constexpr auto kFeelingBetter = "Sounds/Public/better.mp3";
 
 Sprite* spriteAt(const std::string& frame, Vec2 position)
@@ -145,7 +144,7 @@ void Level4::awaitDraw()
 {
     syringeState = SyringeState::AwaitingDraw;
     showIndicator(syringe->getPosition() + kDrawArrow, DIRECTION_UP);
-    playSound(kPopSound);
+    playSound(sounds::kPop);
 }
 
 void Level4::moveSyringeToArm()
@@ -162,7 +161,7 @@ void Level4::awaitPush()
     syringe->pause();
     showIndicator(syringe->getPosition() + kPushArrow, DIRECTION_LEFT_DOWN);
     playSound(kPrickSound);
-    playSound(kOuch);
+    playSound(sounds::kOuch);
 }
 
 void Level4::endInjection()
