@@ -5,6 +5,7 @@
 #include "EventHelper.h"
 #include "FrontEnd/LoadingOverlay.h"
 #include "MiniGames/MiniGameLayer.h"
+#include "Notices.h"
 #include "SavedGame.h"
 #include "Sounds.h"
 #include "engine/actions/Actions.h"
@@ -223,7 +224,7 @@ void MiniGamesScene::startGame(int index)
 void MiniGamesScene::leave()
 {
     dropArmatures(true);
-    Notifications::get().post("REFREASH_UI");
+    Notifications::get().post(notices::kRefreshUi);
     Director::get().popScene();
     AudioHelper::getInstance()->playMusic(sounds::kHomeMusic);
 }

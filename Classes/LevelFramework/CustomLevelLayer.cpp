@@ -6,6 +6,7 @@
 #include "EventHelper.h"
 #include "LevelFramework/GuideLayer.h"
 #include "LevelFramework/LevelTexts.h"
+#include "Notices.h"
 #include "StoredKeys.h"
 #include "ZOrder.h"
 #include "engine/core/Format.h"
@@ -23,9 +24,6 @@ constexpr auto kSharedSheets = {"Levels/universal_images.plist", "Levels/ui_tool
 constexpr auto kPlate = "Levels/plate.png";
 constexpr float kPlateY = -100;
 constexpr float kEnterGuideSeconds = 4.5f;
-
-constexpr auto kRefreshUi = "REFREASH_UI";
-constexpr auto kEnteredForeground = "APPLICATION_ENTER_FOREGROUND";
 
 void sendLevelLabel()
 {
@@ -141,18 +139,18 @@ void CustomLevelLayer::refreshUI()
 void CustomLevelLayer::onEnter()
 {
     BaseGameLayer::onEnter();
-    Notifications::get().observe(this, kRefreshUi, [this](const Value&) {
+    Notifications::get().observe(this, notices::kRefreshUi, [this](const Value&) {
         AdsManager::getInstance()->removeAds(ADS_TYPE_BANNER);
         refreshUI();
     });
-    Notifications::get().observe(this, kEnteredForeground, [](const Value&) { sendLevelLabel(); });
+    Notifications::get().observe(this, notices::kEnteredForeground, [](const Value&) { sendLevelLabel(); });
     sendLevelLabel();
     refreshUI();
 }
 
 void CustomLevelLayer::onExit()
 {
-    for (const char* name : {kRefreshUi, kEnteredForeground, kLevelEnded})
+    for (const char* name : {notices::kRefreshUi, notices::kEnteredForeground, kLevelEnded})
         Notifications::get().stopObserving(this, name);
     AudioHelper::getInstance()->stopLoopSound();
     BaseGameLayer::onExit();

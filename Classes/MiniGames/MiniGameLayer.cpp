@@ -5,6 +5,7 @@
 #include "MiniGames/MiniFinishLayer.h"
 #include "MiniGames/MiniPauseLayer.h"
 #include "MiniGames/MiniTipsLayer.h"
+#include "Notices.h"
 #include "SavedGame.h"
 #include "Sounds.h"
 #include "ZOrder.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr auto kLayout = "UI/miniui.ExportJson";
 constexpr auto kGameOverSound = "MiniGames/Sounds/gameover.mp3";
-constexpr auto kForegroundNotice = "APPLICATION_ENTER_FOREGROUND";
-constexpr auto kSplashNotice = "SPLASH_SHOW";
 
 struct CurrentGame {
     int index = 0;
@@ -89,14 +88,14 @@ void MiniGameLayer::onEnter()
 {
     BaseGameLayer::onEnter();
     Notifications& notifications = Notifications::get();
-    notifications.observe(this, kForegroundNotice,
+    notifications.observe(this, notices::kEnteredForeground,
                           [](const Value&) { EventHelper::sendEvent(EVENT_TYPE_MINIGAME, getCurrentGameIndex()); });
-    notifications.observe(this, kSplashNotice, [this](const Value& payload) { spashShow(payload); });
+    notifications.observe(this, notices::kSplashShown, [this](const Value& payload) { spashShow(payload); });
 }
 
 void MiniGameLayer::onExit()
 {
-    for (const char* name : {kForegroundNotice, kSplashNotice})
+    for (const char* name : {notices::kEnteredForeground, notices::kSplashShown})
         Notifications::get().stopObserving(this, name);
     if (exitToChooser)
         releaseAssets();

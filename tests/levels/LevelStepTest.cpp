@@ -235,6 +235,55 @@ TEST_F(LevelStepTest, TheGuideAsksForAnAdvertisementOnceAndTheBalanceFollowsARef
     EXPECT_EQ(level->find<Text>("text_coin")->getString(), "25");
 }
 
+TEST_F(LevelStepTest, ACompletionTicksTheToolsOffBeforeThePopupAnswers)
+{
+    startLastTreatment();
+    auto& popup = waitFor<FinishLayer>();
+    EXPECT_TRUE(heard("Sounds/Public/alldone.mp3"));
+    EXPECT_FALSE(shown("btn_close"));
+    EXPECT_EQ(allShown("icon_done_1").size(), 1u);
+    EXPECT_FALSE(shown("icon_done_2"));
+    EXPECT_FALSE(shown("rewards_3"));
+
+    wait(1.2f);
+    tap("btn_ok");
+    EXPECT_EQ(diary(), " treated");
+    wait(0.2f);
+    tap(*popup.findUIChildByName("btn_ok"));
+    EXPECT_EQ(diary(), " skip");
+}
+
+TEST_F(LevelStepTest, ACompletionDuringASkipComesBackWhenItsPopupIsClosed)
+{
+    startLastTreatment();
+    tap("btn_skip");
+    tap("btn_yes");
+    wait(kTreatmentSeconds);
+    EXPECT_EQ(diary(), " treated");
+    EXPECT_FALSE(level->isGameFinish());
+
+    tap("btn_close");
+    acceptFinish(*this);
+    EXPECT_TRUE(level->isGameFinish());
+    EXPECT_EQ(diary(), " skip");
+}
+
+TEST_F(LevelStepTest, ASkippedStepFallsSilent)
+{
+    startLastTreatment();
+    const Vec2 mapButton = shown("btn_map")->getWorldCenter();
+    tap("btn_skip");
+    tap("btn_yes");
+    tap("icon_achievement");
+    EXPECT_TRUE(shown<AchievementLayer>());
+    acceptFinish(*this);
+
+    tap(mapButton);
+    wait(kTreatmentSeconds);
+    EXPECT_EQ(diary(), " skip");
+    EXPECT_FALSE(shown<namespaceKW::CoverLayer>());
+}
+
 TEST(ToolTableTest, AFaultyTableIsRefusedWithItsReason)
 {
     const std::pair<const char*, const char*> cases[] = {
