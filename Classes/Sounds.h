@@ -13,5 +13,7 @@ inline constexpr auto kPop = "Sounds/Level2/plunger-pop-1.mp3";
 inline constexpr auto kOuch = "Sounds/voice/ouch.mp3";
 inline constexpr auto kMagic = "Sounds/Level2/Magic zing.mp3";
 inline constexpr auto kMiniGameMusic = "MiniGames/Sounds/if_only.mp3";
+inline constexpr auto kGlassClick = "Sounds/Level1/glass bottle click.mp3";
+inline constexpr auto kDone = "Sounds/Public/done.mp3";
 
 } // namespace sounds

@@ -1,6 +1,7 @@
 #include "LevelFramework/CustomLevelLayer.h"
 
 #include "AudioHelper.h"
+#include "Sounds.h"
 #include "ZOrder.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
@@ -19,7 +20,6 @@ constexpr int kPulseTag = 1952;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kPulseScale = 1.2f;
 
-constexpr auto kNextToolSound = "Sounds/Public/done.mp3";
 constexpr auto kNextToolSparkle = "Levels/particles/tool.plist";
 constexpr int kNextToolSparkleZ = 40;
 constexpr auto kListSparkle = "Levels/particles/list.plist";
@@ -147,7 +147,7 @@ void CustomLevelLayer::switchTool()
     KWTool* tool = toolList[currentToolIndex];
     tool->setEnable(true);
     tool->lightUp();
-    playSound(kNextToolSound);
+    playSound(sounds::kDone);
     addSparkle(tool, kNextToolSparkle, kNextToolSparkleZ);
     startPulse(tool);
 }

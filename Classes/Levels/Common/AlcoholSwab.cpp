@@ -2,6 +2,7 @@
 
 #include "AudioHelper.h"
 #include "LevelFramework/CustomLevelLayer.h"
+#include "Levels/Common/RubSound.h"
 #include "Levels/Common/SoakedTool.h"
 #include "Sounds.h"
 
@@ -19,8 +20,6 @@ constexpr auto kSwabGoesIn = "Animation2";
 constexpr auto kSwabComesOut = "Animation3";
 constexpr int kBottleZ = 100;
 
-constexpr float kRubSoundInterval = 1.5f;
-constexpr int kRubSoundPlays = 2;
 constexpr float kOpacityPerRub = 4;
 
 } // namespace
@@ -95,7 +94,7 @@ bool AlcoholSwab::onToolMoveInRect(KWTool* tool)
 {
     if (tool->getName() != kWetSwab.name)
         return false;
-    AudioHelper::getInstance()->playLoopSound(sounds::kRub, kRubSoundInterval, kRubSoundPlays);
+    playRubSound();
     if (CustomLevelLayer::showNode(skin.patch, kOpacityPerRub) < kOpaque)
         return false;
 

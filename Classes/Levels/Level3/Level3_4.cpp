@@ -1,0 +1,229 @@
+#include "Levels/Level3/Level3_4.h"
+
+#include "AudioHelper.h"
+#include "Levels/Common/Plaster.h"
+#include "Levels/Level3/Level3.h"
+#include "Levels/Level3/Level3_3.h"
+#include "Levels/Level3/Level3_4_FindBlood.h"
+#include "Levels/Level3/Level3_5.h"
+#include "Sounds.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Format.h"
+#include "libs/vrk_extends/KWArmature.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr auto kToolTable = "Levels/Level3/level1_4_tools.csv";
+constexpr auto kPaste = "paste";
+constexpr auto kStraw = "straw";
+constexpr auto kGlass = "glass";
+constexpr float kStrawExtraReach = 40;
+constexpr float kStrawArrowGap = 10;
+
+// The shelf's movements and frames
+constexpr int kTubeStandsFrame = 30;
+constexpr auto kStrawFills = "Draw_blood";
+constexpr int kStrawStandsFrame = 10;
+constexpr auto kStrawDrips = "Extruding";
+
+constexpr auto kBulb = "straw_1";
+constexpr Vec2 kBesideBulb{10, 140};
+constexpr auto kSqueezeSound = "Sounds/Level1/Blood Squirt.mp3";
+constexpr Vec2 kAboveGlass{0, 30};
+constexpr float kCarrySeconds = 0.8f;
+
+constexpr float kMicroscopeY = 500;
+constexpr Vec2 kMicroscopeStage{93, 58};
+/// The pause before the microscope view, and after it.
+constexpr float kPauseSeconds = 0.5f;
+
+constexpr float kPatientYForMedicine = 300;
+
+std::string plasterPicture(int number)
+{
+    return format("Levels/Level3/woundplast_U%d_%d.png", number, number);
+}
+
+} // namespace
+
+bool Level3_4::initWithOwner(Level3* owner, Level3_3* closeUp)
+{
+    if (!initStep(owner, {}, ItemPicker::kLayout))
+        return false;
+    previousStep = closeUp;
+    pastes.prepare(kPlasterCount, plasterPicture, [this](int number) { showPaste(number); });
+    if (initToolStrip({.table = kToolTable, .y = kStripY, .spacing = 40}))
+        initSpecialTools();
+    return true;
+}
+
+void Level3_4::initSpecialTools()
+{
+    getToolByName(kPaste)->setClickLogicDown(true);
+    Sprite* straw = getToolByName(kStraw)->defaultSprite;
+    const Size size = straw->getContentSize();
+    straw->setContentSize({size.width + kStrawExtraReach, size.height});
+}
+
+// The tools
+
+void Level3_4::onToolDown(KWTool* tool, Vec2 point)
+{
+    Level3Step::onToolDown(tool, point);
+    if (tool->getName() != kPaste)
+        return dismissIndicator(tool->getName());
+    pastes.open(tool);
+    tool->setVisible(false);
+}
+
+void Level3_4::onToolEnterRect(KWTool* tool, const std::string&, Vec2)
+{
+    spendTool(tool);
+    if (tool->getName() == kStraw)
+        setupShelfDrawBlood();
+    else
+        putGlassOnStage();
+}
+
+// The plaster
+
+void Level3_4::uiButtonCallback(Widget* sender, TouchEvent event)
+{
+    if (!pastes.onButton(sender, event))
+        Level3Step::uiButtonCallback(sender, event);
+}
+
+void Level3_4::showPaste(int number)
+{
+    layPlaster(*this, plasterPicture(number), previousStep->getVeinCenter(), [this] {
+        finishTool(getToolByName(kPaste));
+        skipCurrentTool(); // The glass waits until there is blood on it.
+        showShelf();
+    });
+}
+
+// The straw
+
+void Level3_4::showShelf()
+{
+    shelfArmature = namespaceKW::KWArmature::create(kShelf);
+    shelfArmature->setName("shelf");
+    shelfArmature->play(kTubeGoesOnShelf);
+    shelfArmature->goToFrame(kTubeStandsFrame);
+    shelfArmature->pause();
+    addToContentLayer(shelfArmature, kShelfZ);
+    slideIn(shelfArmature, kShelfY, [this] {
+        KWTool* straw = getToolByName(kStraw);
+        straw->bindArmature(shelfArmature);
+        const Vec2 offset{-kStrawArrowGap, straw->getContentSize().height / 2};
+        showIndicator(straw->getWorldCenter() + offset, DIRECTION_RIGHT, kStraw);
+    });
+}
+
+void Level3_4::setupShelfDrawBlood()
+{
+    playSound(sounds::kPlace);
+    shelfArmature->play(kStrawFills, Loop::Once);
+    shelfArmature->goToFrame(kStrawStandsFrame);
+    shelfArmature->pause();
+    askForSqueeze();
+
+    shelfArmature->setTouchEnable({.began = [this](const Touch& touch) { return squeeze(touch.location); }});
+    shelfArmature->onFrameEvent([this](const std::string&) {
+        shelfArmature->pause();
+        squeezeEnabled = true;
+    });
+    shelfArmature->onComplete([this](const std::string&) { extractBlood(); });
+}
+
+void Level3_4::askForSqueeze()
+{
+    squeezeEnabled = true;
+    showIndicator(shelfArmature->getPosition() + kBesideBulb, DIRECTION_LEFT);
+}
+
+bool Level3_4::squeeze(Vec2 finger)
+{
+    if (!squeezeEnabled || !shelfArmature->display(kBulb)->containsWorldPoint(finger))
+        return false;
+    squeezeEnabled = false;
+    playSound(kSqueezeSound);
+    shelfArmature->resume();
+    return true;
+}
+
+void Level3_4::extractBlood()
+{
+    KWTool* glass = getToolByName(kGlass);
+    dismissIndicator();
+    shelfArmature->onFrameEvent(nullptr);
+    shelfArmature->play(kStrawDrips, Loop::Once);
+    shelfArmature->pause();
+    shelfArmature->run(sequence(moveTo(kCarrySeconds, glass->getWorldCenter() + kAboveGlass, ease::sineInOut),
+                                call([this] { askForSqueeze(); })));
+    shelfArmature->onComplete([=, this](const std::string&) {
+        dismissIndicator();
+        std::exchange(shelfArmature, nullptr)->removeFromParent();
+        updateGlassTool(glass);
+        showMicroscope(glass);
+    });
+}
+
+// The microscope
+
+void Level3_4::updateGlassTool(KWTool* glass)
+{
+    glass->setImages("glass_2.png");
+    glass->setEnable(true);
+}
+
+void Level3_4::showMicroscope(KWTool* glass)
+{
+    microscopeSprite = Sprite::createWithFrame("microscope.png");
+    add2ToolsLayer(microscopeSprite);
+    slideIn(microscopeSprite, kMicroscopeY, [=, this] {
+        glass->bindNode(microscopeSprite);
+        showIndicator(glass);
+    });
+}
+
+void Level3_4::putGlassOnStage()
+{
+    Sprite* glass = Sprite::createWithFrame("small_glass.png");
+    glass->setPosition(kMicroscopeStage);
+    microscopeSprite->addChild(glass);
+    playSound(sounds::kGlassClick);
+    runAfter(kPauseSeconds, [this] { gotoFindBlood(); });
+}
+
+void Level3_4::gotoFindBlood()
+{
+    addNewScene(Level3_4_FindBlood::create(this));
+}
+
+void Level3_4::backFromFindBlood()
+{
+    std::exchange(microscopeSprite, nullptr)->removeFromParent();
+    runAfter(kPauseSeconds, [this] {
+        doneToolCount = getToolsNumber();
+        setGameFinish(false);
+    });
+}
+
+// Leaving
+
+void Level3_4::skip()
+{
+    Level3Step::skip();
+    goTo1_5();
+}
+
+void Level3_4::goTo1_5()
+{
+    ownerLevel->showPatient(kPatientYForMedicine);
+    previousStep->setVisible(false);
+    setVisible(false);
+    handOverTo(Level3_5::create(ownerLevel));
+}
