@@ -3,6 +3,7 @@
 #include "LevelFramework/CustomLevelLayer.h"
 #include "LevelFramework/LevelTexts.h"
 #include "Levels/Level1/Level1.h"
+#include "Levels/Level3/Level3.h"
 #include "Levels/Level4/Level4.h"
 
 CustomLevelLayer* CustomLevelLayer::getLevelLayer(int levelIndex, int /*modelIndex*/)
@@ -11,6 +12,8 @@ CustomLevelLayer* CustomLevelLayer::getLevelLayer(int levelIndex, int /*modelInd
     switch (currentLevelIndex) {
     case 0:
         return Level1::create();
+    case 2:
+        return Level3::create();
     case 3:
         return Level4::create();
     default:

@@ -1,6 +1,7 @@
 #include "moves/Level3Moves.h"
 
 #include "Levels/Level3/Level3_4_FindBlood.h"
+#include "engine/armature/Armature.h"
 #include "moves/AlcoholSwabMoves.h"
 #include "moves/CabinetMoves.h"
 #include "moves/ItemPickerMoves.h"
