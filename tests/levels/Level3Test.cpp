@@ -1,6 +1,6 @@
+#include "Levels/Level3/Level3.h"
 #include "FrontEnd/MapScene.h"
 #include "LevelFramework/FinishLayer.h"
-#include "Levels/Level3/Level3.h"
 #include "Levels/Level3/Level3_4_FindBlood.h"
 #include "Levels/Level3/Level3_Prescriptives.h"
 #include "SavedGame.h"
@@ -34,7 +34,8 @@ TEST_P(BloodTestAtEveryShape, IsPlayedFromTheMapAndBack)
     playLevel3(game);
 
     EXPECT_EQ(SavedGame::progress(), 3);
-    for (const char* sound : {"Sounds/Level1/heart.mp3", "Sounds/Public/hurt.mp3", "Sounds/Level2/drinking2.mp3", kFireworks})
+    for (const char* sound :
+         {"Sounds/Level1/heart.mp3", "Sounds/Public/hurt.mp3", "Sounds/Level2/drinking2.mp3", kFireworks})
         EXPECT_EQ(game.timesHeard(sound), 1) << sound;
 }
 
@@ -161,7 +162,8 @@ TEST_F(BloodTest, SkippingDuringTheReadingStopsTheThermometer)
     useTool(*this, "weatherglass");
     tap("btn_skip");
     tap("btn_yes");
-    waitUntil("the finish popup's buttons", [&] { return shown<FinishLayer>() && shown<FinishLayer>()->uiRoot->isEnabled(); });
+    waitUntil("the finish popup's buttons",
+              [&] { return shown<FinishLayer>() && shown<FinishLayer>()->uiRoot->isEnabled(); });
     ASSERT_FALSE(loopingSounds().empty());
     tap("btn_ok");
     EXPECT_TRUE(loopingSounds().empty());

@@ -30,7 +30,8 @@ struct Cell {
 };
 constexpr std::array<Cell, 3> kCells{{{"blood_1", {500, 720}}, {"blood_2", {200, 700}}, {"blood_3", {220, 380}}}};
 /// For the first, second and third find.
-constexpr std::array kFindVoices{"Levels/VoiceOver/find1.mp3", "Levels/VoiceOver/find2.mp3", "Levels/VoiceOver/find1.mp3"};
+constexpr std::array kFindVoices{"Levels/VoiceOver/find1.mp3", "Levels/VoiceOver/find2.mp3",
+                                 "Levels/VoiceOver/find1.mp3"};
 constexpr auto kFindSparkle = "Levels/particles/tool.plist";
 
 constexpr int kControlsZ = 50;
