@@ -51,6 +51,7 @@ constexpr StartScreen kStartScreens[] = {
     {"story", [] { return StoryScene::createScene(); }},
     {"map", createMap},
     {"level1", createLevel<1>},
+    {"level2", createLevel<2>},
     {"level3", createLevel<3>},
     {"level4", createLevel<4>},
     {"album", createAlbum, true},

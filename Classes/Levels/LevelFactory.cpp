@@ -3,6 +3,7 @@
 #include "LevelFramework/CustomLevelLayer.h"
 #include "LevelFramework/LevelTexts.h"
 #include "Levels/Level1/Level1.h"
+#include "Levels/Level2/Level2.h"
 #include "Levels/Level3/Level3.h"
 #include "Levels/Level4/Level4.h"
 
@@ -12,6 +13,8 @@ CustomLevelLayer* CustomLevelLayer::getLevelLayer(int levelIndex, int /*modelInd
     switch (currentLevelIndex) {
     case 0:
         return Level1::create();
+    case 1:
+        return Level2::create();
     case 2:
         return Level3::create();
     case 3:

@@ -2,6 +2,7 @@
 
 #include "AudioHelper.h"
 #include "LevelFramework/CustomLevelLayer.h"
+#include "Sounds.h"
 
 using namespace engine;
 
@@ -11,7 +12,6 @@ constexpr int kCupZ = 200;
 constexpr auto kCupBone = "bb_2";
 constexpr auto kLanding = "bb_1";
 constexpr auto kSqueezing = "bb_3";
-constexpr auto kLandingSound = "Sounds/Level2/blood squirt wet.mp3";
 
 } // namespace
 
@@ -28,7 +28,7 @@ void SuctionCup::putOn(CustomLevelLayer& step, Vec2 point, Handling handling)
 
 void SuctionCup::land(CustomLevelLayer& step)
 {
-    playSound(kLandingSound);
+    playSound(sounds::kSquelch);
     play(kLanding);
     onComplete([this, &step](const std::string& movement) { movement == kLanding ? waitForRubs(step) : popOff(); });
     onFrameEvent([this](const std::string&) { pause(); });

@@ -18,7 +18,6 @@ using namespaceKW::KWTouchableSprite;
 
 namespace {
 
-constexpr auto kMusic = "Sounds/Public/bgm_ingame1.mp3";
 constexpr auto kBackground = "Levels/Level1/bj.jpg";
 constexpr auto kSheet = "Levels/Level1/level1_images1.plist";
 constexpr auto kModelFile = "Levels/Level1/level_1/level_1.ExportJson";
@@ -76,7 +75,7 @@ void addParticles(Node* parent, const char* file, Vec2 place, int z)
 void Level1::onEnter()
 {
     CustomLevelLayer::onEnter();
-    AudioHelper::getInstance()->playMusic(kMusic);
+    AudioHelper::getInstance()->playMusic(sounds::kSurgeryMusic);
     Notifications::get().observe(this, kLevelEnded, [this](const Value&) { allGameEnd(); });
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "LevelFramework/CustomLevelLayer.h"
+#include "Levels/Common/ItemPicker.h"
+
+class Level2;
+
+/// The face surgery's second step: the probe lights four places on her face, and a mask smooths it.
+class Level2_2 : public CustomLevelLayer {
+public:
+    static Level2_2* create(Level2* level) { return engine::create<Level2_2>(level); }
+
+    using CustomLevelLayer::init;
+    bool init(Level2* firstStep);
+    int getSceneIndex() const override { return 1; }
+    bool isLastScene() const override { return true; }
+    bool isAllSceneFinish() const override;
+
+    void onToolDown(KWTool* tool, engine::Vec2 point) override;
+    void onToolEnterRect(KWTool* tool, const std::string& target, engine::Vec2 point) override;
+    void skip() override;
+
+protected:
+    void uiButtonCallback(engine::Widget* sender, engine::TouchEvent event) override;
+
+private:
+    void initModel();
+    bool initToolPage();
+
+    void pointAtLights(const KWTool* probe);
+    void lightUp(KWTool* probe, const std::string& target);
+    void showProbeAtWork(const std::string& target, engine::Vec2 spot);
+    void dimLights(KWTool* probe);
+
+    void showMask(int number);
+    void runClock();
+    void takeMaskOff();
+
+    void backToMapScene();
+
+    Level2* level = nullptr;
+    engine::Armature* model = nullptr;
+    ItemPicker maskPicker{*this};
+};
