@@ -83,6 +83,8 @@ void applyBlend(Blend blend)
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     else if (blend == Blend::Additive)
         glBlendFunc(GL_ONE, GL_ONE);
+    else if (blend == Blend::Erase)
+        glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     else
         glBlendFunc(GL_DST_ALPHA, GL_ZERO);
 }

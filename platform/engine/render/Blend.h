@@ -12,6 +12,8 @@ enum class Blend {
     Replace,
     /// Takes its place, but only as far as that was opaque: a picture cut to a shape drawn before.
     Inside,
+    /// Rubs it out, as far as it is opaque.
+    Erase,
 };
 
 } // namespace engine
