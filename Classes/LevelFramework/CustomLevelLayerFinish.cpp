@@ -124,6 +124,7 @@ void CustomLevelLayer::openFinishPopup(bool inOrder)
 void CustomLevelLayer::onFinishPopupClosed()
 {
     finishedLatch = false;
+    resumeGame();
     if (const auto completion = std::exchange(keptCompletion, std::nullopt))
         setGameFinish(false, completion->delay, completion->inOrder);
 }

@@ -101,9 +101,9 @@ void ToolPageControl::scrollToPage(int page, float seconds, std::function<void(i
 
 void ToolPageControl::listenForSwipes()
 {
-    // The tool manager lies beneath the strip and must hear the touch too.
+    // The tool manager lies beneath the strip and must hear the touch too. The dots below the strip count as its own.
     addTouchListener({
-        .began = [this](const Touch& touch) { return canDrag_ && isShown() && containsWorldPoint(touch.location); },
+        .began = [this](const Touch& touch) { return canDrag_ && isShown() && touch.location.y <= getWorldBox().maxY(); },
         .moved = [this](const Touch& touch) { swipe(touch); },
         .ended = [this](const Touch& touch) { endSwipe(touch.location.x - touch.start.x); },
         .cancelled = [this](const Touch&) { endSwipe(0); },
