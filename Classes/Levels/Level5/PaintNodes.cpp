@@ -1,0 +1,34 @@
+#include "Levels/Level5/PaintNodes.h"
+
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFaintAlpha = 30;
+
+} // namespace
+
+bool PaintCoverage::useTarget(const std::string& path)
+{
+    const std::optional<Image> image = Image::load(path);
+    if (!image)
+        return false;
+    targetPixelCount = calculatePixel(*image);
+    return node.useTarget(path);
+}
+
+float PaintCoverage::getPercentage() const
+{
+    if (targetPixelCount == 0)
+        return 0;
+    return static_cast<float>(calculatePixel(node.getCanvas()->read())) / static_cast<float>(targetPixelCount);
+}
+
+int PaintCoverage::calculatePixel(const Image& image)
+{
+    if (image.pixels().empty())
+        logInfo("say goodbye");
+    return static_cast<int>(std::ranges::count_if(image.pixels(), [](Color pixel) { return pixel.a > kFaintAlpha; }));
+}

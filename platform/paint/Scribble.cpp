@@ -1,0 +1,76 @@
+#include "paint/Scribble.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStampsPerBrushWidth = 4;
+
+void draw(Renderer& renderer, Texture& picture, const Rect& box, Blend blend)
+{
+    renderer.drawTexture(picture, {{}, {1, 1}}, box, {}, kWhite, blend);
+}
+
+} // namespace
+
+bool Scribble::useBrush(const std::string& path, float scale)
+{
+    Texture* brush = TextureCache::get().load(path);
+    if (!brush)
+        return false;
+    brush_ = brush;
+    brushSize_ = brush->getSize() * scale;
+    return true;
+}
+
+bool Scribble::useTarget(const std::string& path)
+{
+    Texture* target = TextureCache::get().load(path);
+    if (target)
+        target_ = target;
+    return target != nullptr;
+}
+
+void Scribble::paint(RenderTexture& canvas, Vec2 from, Vec2 to)
+{
+    if (!brush_ || !target_)
+        return;
+    const Rect whole{{}, canvas.getSize()};
+    const std::vector<Rect> stamps = stampsAlong(from, to, whole);
+    if (stamps.empty())
+        return;
+    const auto stamp = [&](Renderer& renderer, Blend blend) {
+        for (const Rect& box : stamps)
+            draw(renderer, *brush_.get(), box, blend);
+    };
+
+    if (!stroke_ || stroke_->getPixelSize() != canvas.getPixelSize())
+        stroke_ = make<RenderTexture>(canvas.getPixelSize(), canvas.getDensity());
+    stroke_->clear();
+    stroke_->paint([&](Renderer& renderer) {
+        stamp(renderer, Blend::Normal);
+        draw(renderer, *target_.get(), whole, Blend::Inside);
+    });
+    canvas.paint([&](Renderer& renderer) {
+        stamp(renderer, Blend::Erase);
+        draw(renderer, *stroke_.get(), whole, Blend::Additive);
+    });
+}
+
+std::vector<Rect> Scribble::stampsAlong(Vec2 from, Vec2 to, const Rect& within) const
+{
+    const float spacing = std::max(1.f, std::floor(brushSize_.width / kStampsPerBrushWidth));
+    const float length = (to - from).length();
+    std::vector<Rect> stamps;
+    const auto stampAt = [&](Vec2 point) {
+        if (const Rect box = Rect::around(point, brushSize_); box.intersects(within))
+            stamps.push_back(box);
+    };
+    for (float way = 0; way < length; way += spacing)
+        stampAt(lerp(from, to, way / length));
+    stampAt(to);
+    return stamps;
+}
