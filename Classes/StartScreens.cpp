@@ -54,6 +54,7 @@ constexpr StartScreen kStartScreens[] = {
     {"level2", createLevel<2>},
     {"level3", createLevel<3>},
     {"level4", createLevel<4>},
+    {"level5", createLevel<5>},
     {"album", createAlbum, true},
     {"chooser", MiniGamesScene::createScene, true},
     {"flying", createMiniGame<kFlyingGame>, true},

@@ -6,6 +6,7 @@
 #include "Levels/Level2/Level2.h"
 #include "Levels/Level3/Level3.h"
 #include "Levels/Level4/Level4.h"
+#include "Levels/Level5/Level5.h"
 
 CustomLevelLayer* CustomLevelLayer::getLevelLayer(int levelIndex, int /*modelIndex*/)
 {
@@ -19,6 +20,8 @@ CustomLevelLayer* CustomLevelLayer::getLevelLayer(int levelIndex, int /*modelInd
         return Level3::create();
     case 3:
         return Level4::create();
+    case 4:
+        return Level5::create();
     default:
         return nullptr;
     }

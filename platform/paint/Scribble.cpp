@@ -42,22 +42,21 @@ void Scribble::paint(RenderTexture& canvas, Vec2 from, Vec2 to)
     const std::vector<Rect> stamps = stampsAlong(from, to, whole);
     if (stamps.empty())
         return;
-    const auto stamp = [&](Renderer& renderer, Blend blend) {
-        for (const Rect& box : stamps)
-            draw(renderer, *brush_.get(), box, blend);
+    const auto stampAndDraw = [&](RenderTexture& onto, Blend brushBlend, Texture& picture, Blend pictureBlend) {
+        onto.paint([&](Renderer& renderer) {
+            renderer.pushClip(stamps.front().united(stamps.back()).grown(1));
+            for (const Rect& box : stamps)
+                draw(renderer, *brush_.get(), box, brushBlend);
+            draw(renderer, picture, whole, pictureBlend);
+            renderer.popClip();
+        });
     };
 
     if (!stroke_ || stroke_->getPixelSize() != canvas.getPixelSize())
         stroke_ = make<RenderTexture>(canvas.getPixelSize(), canvas.getDensity());
     stroke_->clear();
-    stroke_->paint([&](Renderer& renderer) {
-        stamp(renderer, Blend::Normal);
-        draw(renderer, *target_.get(), whole, Blend::Inside);
-    });
-    canvas.paint([&](Renderer& renderer) {
-        stamp(renderer, Blend::Erase);
-        draw(renderer, *stroke_.get(), whole, Blend::Additive);
-    });
+    stampAndDraw(*stroke_.get(), Blend::Normal, *target_.get(), Blend::Inside);
+    stampAndDraw(canvas, Blend::Erase, *stroke_.get(), Blend::Additive);
 }
 
 std::vector<Rect> Scribble::stampsAlong(Vec2 from, Vec2 to, const Rect& within) const

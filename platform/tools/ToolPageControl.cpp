@@ -103,7 +103,8 @@ void ToolPageControl::listenForSwipes()
 {
     // The tool manager lies beneath the strip and must hear the touch too. The dots below the strip count as its own.
     addTouchListener({
-        .began = [this](const Touch& touch) { return canDrag_ && isShown() && touch.location.y <= getWorldBox().maxY(); },
+        .began =
+            [this](const Touch& touch) { return canDrag_ && isShown() && touch.location.y <= getWorldBox().maxY(); },
         .moved = [this](const Touch& touch) { swipe(touch); },
         .ended = [this](const Touch& touch) { endSwipe(touch.location.x - touch.start.x); },
         .cancelled = [this](const Touch&) { endSwipe(0); },

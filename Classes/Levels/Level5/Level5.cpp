@@ -2,6 +2,7 @@
 
 #include "AdapterScreen.h"
 #include "AudioHelper.h"
+#include "Sounds.h"
 #include "ZOrder.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -35,7 +36,6 @@ constexpr Vec2 kCompactFromBrush{-80, 0};
 constexpr Vec2 kBlushBrushShift{40, -20};
 
 constexpr auto kSparkle = "Levels/Level5/makeup.plist";
-constexpr auto kSparkleSound = "Sounds/Level2/Magic zing.mp3";
 constexpr int kSparkleZ = 100;
 constexpr float kFireworksSeconds = 0.5f;
 
@@ -103,7 +103,12 @@ bool Level5::initToolPage()
     table->setPosition(VisibleRect::bottom());
     addToContentLayer(table, zorder::kToolStrip);
 
-    if (!initToolStrip({.table = kToolTable, .y = 75, .spacing = 10, .start = {-298, 140}, .anchoredRows = kLipstick, .height = 250}))
+    if (!initToolStrip({.table = kToolTable,
+                        .y = 75,
+                        .spacing = 10,
+                        .start = {-298, 140},
+                        .anchoredRows = kLipstick,
+                        .height = 250}))
         return false;
     if (std::ssize(toolList) != kToolCount) {
         logError("%s must list %d tools", kToolTable, kToolCount);
@@ -190,7 +195,7 @@ bool Level5::isAllDone() const
 
 void Level5::showParticle()
 {
-    playSound(kSparkleSound);
+    playSound(sounds::kMagic);
     model->play("pleased");
     if (ParticleSystem* sparkle = ParticleSystem::create(kSparkle)) {
         sparkle->setPosition(designCenter());

@@ -2,6 +2,7 @@
 
 #include "AudioHelper.h"
 #include "Levels/Level5/PaintNodes.h"
+#include "Sounds.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
@@ -13,7 +14,6 @@ constexpr auto kPaintTarget = "Levels/Level5/%s/%s%d.png";
 constexpr float kCovered = 0.95f;
 constexpr int kLipsZ = 1;
 
-constexpr auto kLinerSound = "Sounds/Level2/swab.mp3";
 constexpr float kLinerSoundInterval = 1;
 
 } // namespace
@@ -92,7 +92,7 @@ void Level5::onToolMoveInRect(KWTool* tool, const std::string&, Vec2)
 {
     completeTask(makeupOf(tool));
     if (makeupOf(tool) == kEyeliner)
-        AudioHelper::getInstance()->playLoopSound(kLinerSound, kLinerSoundInterval, 1);
+        AudioHelper::getInstance()->playLoopSound(sounds::kRub, kLinerSoundInterval, 1);
 }
 
 void Level5::onToolUp(KWTool* tool, Vec2)

@@ -1,6 +1,7 @@
 #include "Levels/Level5/Level5.h"
 
 #include "AudioHelper.h"
+#include "Sounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
 #include "libs/vrk_extends/KWTouchableSprite.h"
@@ -22,7 +23,6 @@ constexpr float kNudgeDelay = 2;
 constexpr Vec2 kNudge{0, -20};
 
 constexpr auto kIcon = "Levels/Level5/%s%d_i.png";
-constexpr auto kChoiceSound = "Sounds/Level1/place.mp3";
 constexpr int kMarkerZ = 10;
 
 } // namespace
@@ -130,7 +130,7 @@ void Level5::chooseItem(int index)
         bone->showDisplay(current == kLens ? cosmetic.choices - 1 - index : index);
         model->display(cosmetic.bone)->setOpacity(kOpaque);
     }
-    playSound(kChoiceSound);
+    playSound(sounds::kPlace);
 }
 
 void Level5::chooseColour(int index)
