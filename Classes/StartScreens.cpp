@@ -58,7 +58,10 @@ constexpr StartScreen kStartScreens[] = {
     {"album", createAlbum, true},
     {"chooser", MiniGamesScene::createScene, true},
     {"flying", createMiniGame<kFlyingGame>, true},
+    {"hopping", createMiniGame<kFrogGame>, true},
+    {"sorting", createMiniGame<kSortingGame>, true},
     {"mole", createMiniGame<kMoleGame>, true},
+    {"tiles", createMiniGame<kTilesGame>, true},
 };
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "MiniGames/MiniGameTable.h"
 
 #include "MiniGames/Flying/SuperMan.h"
+#include "MiniGames/Hopping/FrogJump.h"
 #include "MiniGames/Mole/Mouse.h"
+#include "MiniGames/Sorting/Classify.h"
+#include "MiniGames/Tiles/Unification.h"
 
 #include <array>
 
@@ -22,11 +25,13 @@ const std::array<MiniGameEntry, kTilesGame + 1> MINI_GAMES{{
         .tipsVoice = {{"Levels/VoiceOver/mini_3.mp3", 4}},
     },
     {
+        .create = createGame<FrogJump>,
         .tipsText = "Use your finger to tap the lotus leaf. Watch out the steps!",
         .tipsPicture = "MiniGames/FrogJump/tips.png",
         .tipsVoice = {{"Levels/VoiceOver/mini_frog.mp3", 4}},
     },
     {
+        .create = createGame<Classify>,
         .tipsText = "Keep all the tools in right order.  Sort out the items and make sure they all put into the right "
                     "order.",
         .tipsPicture = "MiniGames/Classify/tips.png",
@@ -50,6 +55,7 @@ const std::array<MiniGameEntry, kTilesGame + 1> MINI_GAMES{{
         .tipsVoice = {{"Levels/VoiceOver/mini_climbing.mp3", 4}},
     },
     {
+        .create = createGame<Unification>,
         .tipsText = "Tap the tiles to flip them, until all the toys are the same!",
         .tipsPicture = "MiniGames/Unification/tips.png",
         .tipsVoice = {{"Levels/VoiceOver/mini_tiles.mp3", 4}},
