@@ -36,6 +36,7 @@ protected:
     {
         while (count(kind) == 0)
             solveBoards(game, 1);
+        game.wait(0.8f);
     }
 
     Game game;

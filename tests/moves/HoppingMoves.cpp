@@ -38,10 +38,11 @@ MiniGameResult playHoppingGame(Harness& game)
 {
     passTips(game, "hopping");
     hop(game, 31);
+    game.wait(1);
     game.tap(*leavesInRow(game, 1).at(0));
     game.step(2);
     game.stage("hopping-hop");
-    game.wait(0.3f);
+    game.wait(1);
     game.stage("hopping-play");
     tapWater(game);
     game.wait(0.1f);

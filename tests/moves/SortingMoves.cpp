@@ -32,7 +32,9 @@ Vec2 swipeToBox(Harness& game)
 
 void swipe(Harness& game, Vec2 by)
 {
-    game.drag(VisibleRect::center(), VisibleRect::center() + by, 3);
+    game.press(VisibleRect::center());
+    game.moveFinger(game.finger() + by);
+    game.release();
 }
 
 void sortToys(Harness& game, int count)
@@ -51,7 +53,7 @@ MiniGameResult playSortingGame(Harness& game)
     game.wait(0.5f);
     game.stage("sorting-play");
     swipe(game, swipeToBox(game));
-    game.step(2);
+    game.step(4);
     game.stage("sorting-flight");
     return waitForGameOver(game, "sorting");
 }

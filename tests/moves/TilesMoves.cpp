@@ -44,6 +44,7 @@ MiniGameResult playTilesGame(Harness& game)
     for (const std::string size : {"2x2", "3x3", "4x4"}) {
         game.stage("tiles-" + size);
         solveBoards(game, 3);
+        game.wait(0.8f);
     }
     game.stage("tiles-5x5");
     tapTiles(game, toyToFlip(game));

@@ -180,7 +180,7 @@ void FrogJump::fallIn(Vec2 point)
     const std::vector<std::string> fall{"frogfall_1.png", "frogfall_2.png", "frogfall_3.png", "frogfall_4.png"};
     playSound(kSplashSound);
     frog->setPosition(point);
-    frog->run(
-        sequence(animateFrames(fall, kFallFrameSeconds), hide(), delay(kSunkSeconds), call([this] { popupFinishLayer(); })));
+    frog->run(sequence(animateFrames(fall, kFallFrameSeconds), hide(), delay(kSunkSeconds),
+                       call([this] { popupFinishLayer(); })));
     gameOver();
 }

@@ -204,7 +204,7 @@ void Classify::moveDown()
 
 void Classify::openNextBoxIfDue()
 {
-    const bool everyOpenBoxHadAToy = std::cmp_equal(categoriesSeen.count(), openBoxCount);
+    const bool everyOpenBoxHadAToy = static_cast<int>(categoriesSeen.count()) == openBoxCount;
     if (openBoxCount == kBoxes || sortedCount < kSlots[openBoxCount].sortsToOpen || !everyOpenBoxHadAToy)
         return;
     Node* box = boxes[openBoxCount++];
