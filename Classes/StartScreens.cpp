@@ -55,6 +55,7 @@ constexpr StartScreen kStartScreens[] = {
     {"level3", createLevel<3>},
     {"level4", createLevel<4>},
     {"level5", createLevel<5>},
+    {"level6", createLevel<6>},
     {"album", createAlbum, true},
     {"chooser", MiniGamesScene::createScene, true},
     {"flying", createMiniGame<kFlyingGame>, true},

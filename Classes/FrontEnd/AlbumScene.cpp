@@ -48,6 +48,12 @@ void AlbumScene::listPhotos()
     KWUtility::getFiles(files::writableFolder(), ".jpg", s_Photo);
 }
 
+void AlbumScene::narrowToWindow(ImageView* view)
+{
+    const Size window = VisibleRect::visibleSize();
+    view->setScaleX(window.width / window.height + kExtraWidth);
+}
+
 Scene* AlbumScene::createScene(bool fromMap)
 {
     return Scene::holding(create(fromMap));
@@ -69,8 +75,7 @@ bool AlbumScene::init()
     if (!photoView || !nameText || !dayText || !pageText)
         return false;
 
-    const Size window = VisibleRect::visibleSize();
-    photoView->setScaleX(window.width / window.height + kExtraWidth);
+    narrowToWindow(photoView);
     loadPhoto();
     return true;
 }

@@ -14,6 +14,8 @@ public:
     static inline std::vector<std::string> s_Photo;
     /// Fills `s_Photo` afresh.
     static void listPhotos();
+    /// Narrows the box that shows a photo to about the window's shape, which is the shape of the photos.
+    static void narrowToWindow(engine::ImageView* view);
 
     /// The album is the same wherever it is opened from.
     static engine::Scene* createScene(bool fromMap);

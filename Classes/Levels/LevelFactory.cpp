@@ -7,6 +7,7 @@
 #include "Levels/Level3/Level3.h"
 #include "Levels/Level4/Level4.h"
 #include "Levels/Level5/Level5.h"
+#include "Levels/Level6/Level6.h"
 
 CustomLevelLayer* CustomLevelLayer::getLevelLayer(int levelIndex, int /*modelIndex*/)
 {
@@ -23,6 +24,6 @@ CustomLevelLayer* CustomLevelLayer::getLevelLayer(int levelIndex, int /*modelInd
     case 4:
         return Level5::create();
     default:
-        return nullptr;
+        return Level6::create();
     }
 }

@@ -17,7 +17,6 @@ using namespace namespaceKW;
 
 namespace {
 
-constexpr auto kMusic = "Sounds/Public/bgm_ingame3.mp3";
 constexpr auto kBackground = "Levels/Level5/level5_BG.jpg";
 constexpr auto kSheet = "Levels/Level5/level5_images1.plist";
 constexpr auto kArmatureFile = "Levels/Level5/level_5/level_5.ExportJson";
@@ -64,7 +63,7 @@ void Level5::loadResourcesAsync()
 
 void Level5::onEnter()
 {
-    AudioHelper::getInstance()->playMusic(kMusic);
+    AudioHelper::getInstance()->playMusic(sounds::kSalonMusic);
     CustomLevelLayer::onEnter();
 }
 

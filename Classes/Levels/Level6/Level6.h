@@ -1,0 +1,56 @@
+#pragma once
+
+#include "LevelFramework/CustomLevelLayer.h"
+#include "Levels/Common/ItemPanel.h"
+
+/// The dress-up, a level of one step and no tools: choose her clothes, shoes and hair, then take a photo, which ends
+/// the level. Level6.cpp dresses her, and Level6Photo.cpp takes the photo.
+class Level6 : public CustomLevelLayer {
+public:
+    static Level6* create() { return engine::createWith<Level6>(&Level6::initAsync); }
+
+    int getSceneIndex() const override { return 0; }
+    bool isLastScene() const override { return true; }
+
+protected:
+    void loadResourcesAsync() override;
+    bool init() override;
+    void onEnter() override;
+    void uiButtonCallback(engine::Widget* sender, engine::TouchEvent event) override;
+    void uiCheckboxCallback(engine::CheckBox* sender, engine::CheckEvent event) override;
+
+private:
+    static constexpr auto kPose = "pose";
+
+    bool initModel();
+    bool initWidget();
+
+    void openCategory(engine::CheckBox* box);
+    /// Fills the panel with the category's items and slides it in.
+    void changeScrollView(const std::string& category);
+
+    void putOn(int item);
+    void changeDress();
+    void changeTop();
+    void changeHair(int item);
+    void showOutfitBones();
+    void showDelight();
+
+    void takePhoto();
+    bool savePhoto(const std::string& path) const;
+    /// Without a path, the card has no picture.
+    void showPhoto(const std::optional<std::string>& path, const std::string& date);
+    void finishPhoto();
+
+    engine::Armature* model = nullptr;
+    engine::Sprite* tableSprite = nullptr;
+    engine::Widget* cameraButton = nullptr;
+    ItemPanel itemPanel;
+    /// What the panel lists, and the name of the bone that its items change.
+    std::string currentCategory;
+    /// Null while the panel is closed.
+    engine::CheckBox* selectedCategoryBox = nullptr;
+    /// Otherwise she wears a top and a skirt.
+    bool wearingDress = true;
+    bool cameraHintPending = true;
+};
