@@ -1,4 +1,3 @@
-#include "FrontEnd/AlbumScene.h"
 #include "FrontEnd/MapScene.h"
 #include "LevelFramework/GuideLayer.h"
 #include "SavedGame.h"
@@ -13,6 +12,7 @@
 #include "moves/Level6Moves.h"
 #include "moves/LevelMoves.h"
 #include "moves/MapMoves.h"
+#include "services/AdsManager.h"
 #include "support/Pictures.h"
 
 #include <filesystem>
@@ -66,6 +66,7 @@ TEST_P(DressUpAtEveryShape, IsPlayedFromTheMapAndFillsTheAlbum)
     EXPECT_EQ(SavedGame::progress(), 6);
 
     waitForMap(game);
+    EXPECT_EQ(AdsManager::getInstance()->timesRequested(ADS_TYPE_INTERSTITIAL), 1);
     EXPECT_EQ(textOf(game, "text_number"), "1");
     EXPECT_TRUE(game.waitFor("icon_album").hasActions());
     openAlbum(game);
