@@ -92,7 +92,7 @@ void CustomLevelLayer::update(float)
     if (!init())
         return returnToMapAfter(0);
 
-    showGuide("Sounds/guide/Lv%d_enter.mp3", levelTexts(currentLevelIndex).enter, kEnterGuideSeconds,
+    showGuide("Sounds/guide/Lv%d_enter.mp3", levelTexts(getCurrentLevelIndex()).enter, kEnterGuideSeconds,
               [] { AdsManager::getInstance()->showAds(ADS_TYPE_CROSSPROMO); });
 }
 
@@ -100,12 +100,12 @@ void CustomLevelLayer::update(float)
 
 void CustomLevelLayer::showFinishGuide(float seconds, std::function<void()> then)
 {
-    showGuide("Sounds/guide/Lv%d_finish.mp3", levelTexts(currentLevelIndex).finish, seconds, std::move(then));
+    showGuide("Sounds/guide/Lv%d_finish.mp3", levelTexts(getCurrentLevelIndex()).finish, seconds, std::move(then));
 }
 
 void CustomLevelLayer::showGuide(const char* voice, const char* text, float seconds, std::function<void()> then)
 {
-    playSound(format(voice, currentLevelIndex + 1));
+    playSound(format(voice, getCurrentLevelIndex() + 1));
     GuideLayer* guide = GuideLayer::create(text, seconds);
     if (!guide)
         return runAfter(seconds, std::move(then));

@@ -52,7 +52,7 @@ public:
 
     /// The first step of a level, with its loading begun. The index, from 0, is brought into range.
     static CustomLevelLayer* getLevelLayer(int levelIndex, int modelIndex = 0);
-    static int getCurrentLevelIndex() { return currentLevelIndex; }
+    static int getCurrentLevelIndex();
 
     /// Begins to load, and to swallow the touches that nothing on the step takes.
     bool initAsync() override;
@@ -223,8 +223,6 @@ private:
     void confirmMap();
     void openFinishPopup(bool inOrder);
     void onFinishPopupClosed();
-
-    static inline int currentLevelIndex = 0;
 
     engine::Node* toolsLayer = nullptr;
     engine::Node* indicatorLayer = nullptr;

@@ -169,7 +169,7 @@ void CustomLevelLayer::handOverTo(CustomLevelLayer* next)
 
 void CustomLevelLayer::celebrate()
 {
-    SavedGame::recordFinishedLevel(currentLevelIndex + 1);
+    SavedGame::recordFinishedLevel(getCurrentLevelIndex() + 1);
     addChild(KWFireworks::createFinish(), zorder::kFireworks);
     playSound(kLevelDoneSound);
 }

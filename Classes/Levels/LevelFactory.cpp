@@ -9,10 +9,23 @@
 #include "Levels/Level5/Level5.h"
 #include "Levels/Level6/Level6.h"
 
+namespace {
+
+struct LevelChoice {
+    int currentLevelIndex = 0;
+};
+
+} // namespace
+
+int CustomLevelLayer::getCurrentLevelIndex()
+{
+    return engine::service<LevelChoice>().currentLevelIndex;
+}
+
 CustomLevelLayer* CustomLevelLayer::getLevelLayer(int levelIndex, int /*modelIndex*/)
 {
-    currentLevelIndex = std::clamp(levelIndex, 0, kLevelCount - 1);
-    switch (currentLevelIndex) {
+    engine::service<LevelChoice>().currentLevelIndex = std::clamp(levelIndex, 0, kLevelCount - 1);
+    switch (getCurrentLevelIndex()) {
     case 0:
         return Level1::create();
     case 1:
