@@ -1,6 +1,7 @@
 #include "MiniGames/Flying/FlyingGears.h"
 
 #include "MiniGames/LaneSweep.h"
+#include "MiniGames/SolidPart.h"
 #include "engine/armature/Armature.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Sprite.h"

@@ -17,13 +17,6 @@ enum Category : unsigned {
 /// The armature of the hero, the birds and the planes.
 inline constexpr auto kArmature = "SuperMan";
 
-/// The part of a figure that can bump. It leaves out the empty corners of the figure's box, so that what looks like a
-/// miss is one.
-inline engine::Size solidPart(const engine::Node* figure)
-{
-    return figure->getContentSize() * 0.65f;
-}
-
 /// A plane, a bird or a bell by chance, with its body, waiting in the next lane beyond the right edge. It is named
 /// after its movement or frame, and a bell's tag is its kind. Null when it cannot be made.
 engine::Node* createGear();

@@ -2,6 +2,7 @@
 
 #include "AdapterScreen.h"
 #include "MiniGames/Flying/FlyingGears.h"
+#include "MiniGames/SolidPart.h"
 #include "engine/armature/Armature.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/render/Sprite.h"
