@@ -62,6 +62,8 @@ constexpr StartScreen kStartScreens[] = {
     {"hopping", createMiniGame<kFrogGame>, true},
     {"sorting", createMiniGame<kSortingGame>, true},
     {"mole", createMiniGame<kMoleGame>, true},
+    {"racing", createMiniGame<kRacingGame>, true},
+    {"climbing", createMiniGame<kClimbingGame>, true},
     {"tiles", createMiniGame<kTilesGame>, true},
 };
 

@@ -5,6 +5,8 @@
 #include "MiniGames/Mole/Mouse.h"
 #include "MiniGames/Sorting/Classify.h"
 #include "MiniGames/Tiles/Unification.h"
+#include "MiniGames/Racing/Racing.h"
+#include "MiniGames/Climbing/Ladder.h"
 
 #include <array>
 
@@ -45,11 +47,13 @@ const std::array<MiniGameEntry, kTilesGame + 1> MINI_GAMES{{
         .tipsVoice = {{"Levels/VoiceOver/mini_1.mp3", 3}},
     },
     {
+        .create = createGame<Racing>,
         .tipsText = "Swipe left or right to steer the ambulance. Watch out for cars and roadblocks!",
         .tipsPicture = "MiniGames/Racing/tips.png",
         .tipsVoice = {{"Levels/VoiceOver/mini_racing.mp3", 5}},
     },
     {
+        .create = createGame<Ladder>,
         .tipsText = "Help the squirrel climb! Tap the side where the next branch is.",
         .tipsPicture = "MiniGames/Ladder/tips.png",
         .tipsVoice = {{"Levels/VoiceOver/mini_climbing.mp3", 4}},

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "MiniGames/MiniGameLayer.h"
+#include "MiniGames/Racing/Car.h"
+#include "MiniGames/Racing/Road.h"
+
+namespace engine {
+class PhysicsBody;
+}
+
+/// The racing game: a swipe moves the ambulance by one lane. A roadblock slows it down for a while and another car ends
+/// the drive. Every second scores by the speed.
+class Racing : public MiniGameLayer {
+public:
+    Racing() { needsPhysics = true; }
+
+    static Racing* create() { return engine::create<Racing>(); }
+    bool init() override;
+
+    int getCurrency() const override { return score / 10; }
+    bool pauseGame() override;
+    bool resumeGame() override;
+
+protected:
+    void gameStart() override;
+    void onSecondPlayed() override { addScore(roadSpeed); }
+
+private:
+    enum class SlowState { Driving, Braking, Recovering };
+
+    bool initBackGround();
+    bool initMyCar();
+    void generateGears();
+    void onSwipe(float distance);
+    void changeLane(int row);
+    void handleCollision(engine::PhysicsBody& body);
+    void hitBlock(engine::PhysicsBody& body);
+    void hitCar();
+    void slowDown();
+    void updateMySpeed();
+    void setRoadSpeed(int speed);
+
+    /// What rushes past: the road's markings and the palms beside it.
+    engine::Armature* background = nullptr;
+    /// Null once it has crashed.
+    Car* myCar = nullptr;
+    /// The cars and roadblocks on the road.
+    std::vector<engine::Ref<Car>> cars;
+    int roadSpeed = racing::kFullSpeed;
+    SlowState slowState = SlowState::Driving;
+    bool canSwipe = true;
+};
