@@ -17,6 +17,7 @@ inline constexpr auto kSquelch = "Sounds/Level2/blood squirt wet.mp3";
 inline constexpr auto kOuch = "Sounds/voice/ouch.mp3";
 inline constexpr auto kPickUp = "Sounds/Level1/mouse-click.mp3";
 inline constexpr auto kMagic = "Sounds/Level2/Magic zing.mp3";
+inline constexpr auto kJump = "MiniGames/Sounds/Frog/jump.mp3";
 inline constexpr auto kMiniGameMusic = "MiniGames/Sounds/if_only.mp3";
 inline constexpr auto kGlassClick = "Sounds/Level1/glass bottle click.mp3";
 inline constexpr auto kDone = "Sounds/Public/done.mp3";

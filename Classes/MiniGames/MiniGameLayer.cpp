@@ -29,8 +29,7 @@ struct CurrentGame {
 MiniGameLayer* makeGame(int index)
 {
     service<CurrentGame>().index = index;
-    const auto create = miniGameEntry(index).create;
-    return create ? create() : nullptr;
+    return miniGameEntry(index).create();
 }
 
 Scene* sceneFor(MiniGameLayer* game)

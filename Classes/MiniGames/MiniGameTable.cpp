@@ -1,12 +1,12 @@
 #include "MiniGames/MiniGameTable.h"
 
+#include "MiniGames/Climbing/Ladder.h"
 #include "MiniGames/Flying/SuperMan.h"
 #include "MiniGames/Hopping/FrogJump.h"
 #include "MiniGames/Mole/Mouse.h"
+#include "MiniGames/Racing/Racing.h"
 #include "MiniGames/Sorting/Classify.h"
 #include "MiniGames/Tiles/Unification.h"
-#include "MiniGames/Racing/Racing.h"
-#include "MiniGames/Climbing/Ladder.h"
 
 #include <array>
 

@@ -103,8 +103,8 @@ TEST_F(RacingGame, ASwipeMovesByOneLaneUnlessItIsShortOrTooSoon)
         float swipe;
         float x;
     };
-    for (const auto& [swipe, x] : {Case{9, 230}, Case{-10, 50}, Case{-200, 50}, Case{300, 230}, Case{10, 430},
-                                   Case{50, 610}, Case{50, 610}}) {
+    for (const auto& [swipe, x] :
+         {Case{9, 230}, Case{-10, 50}, Case{-200, 50}, Case{300, 230}, Case{10, 430}, Case{50, 610}, Case{50, 610}}) {
         swipeSideways(game, swipe);
         if (swipe != 9)
             swipeSideways(game, -swipe);

@@ -1,6 +1,7 @@
 #include "MiniGames/Climbing/Ladder.h"
 
 #include "MiniGames/Climbing/Squirrel.h"
+#include "Sounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "layers/VisibleRect.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr auto kSheet = "MiniGames/Ladder/images.plist";
 constexpr auto kForest = "MiniGames/Ladder/bg.jpg";
-constexpr auto kJumpSound = "MiniGames/Sounds/Frog/jump.mp3";
 constexpr auto kBiteSound = "MiniGames/Sounds/Squirrel/bite.mp3";
 constexpr auto kLoseSound = "MiniGames/Sounds/Squirrel/lose.mp3";
 
@@ -37,7 +37,7 @@ bool Ladder::init()
         moveDownward(touch.location.x <= trunks.front()->getPosition().x);
         return true;
     }});
-    preloadSounds({kJumpSound, kBiteSound, kLoseSound});
+    preloadSounds({sounds::kJump, kBiteSound, kLoseSound});
     return true;
 }
 
@@ -93,7 +93,7 @@ void Ladder::moveDownward(bool left)
         segment->run(moveBy(kClimbSeconds, {0, -segment->getRise()}));
     }
 
-    playSound(kJumpSound);
+    playSound(sounds::kJump);
     TreeSegment* reached = *std::ranges::find(trunks, 0, &Node::getTag);
     if (left == squirrel->isLeft())
         jumpEnd(reached);

@@ -47,8 +47,8 @@ Vec2 Squirrel::seat() const
 void Squirrel::idle()
 {
     run(forever(sequence(delay(kBlinkEvery), animateFrames({kBlinking, kSitting}, kPoseSeconds))));
-    run(forever(sequence(scaleTo(kBreathSeconds, kBreath, ease::sineInOut),
-                         scaleTo(kBreathSeconds, 1, ease::sineInOut))));
+    run(forever(
+        sequence(scaleTo(kBreathSeconds, kBreath, ease::sineInOut), scaleTo(kBreathSeconds, 1, ease::sineInOut))));
 }
 
 void Squirrel::jumpAcross(float seconds, std::function<void()> landed)

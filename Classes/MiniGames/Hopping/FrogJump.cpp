@@ -1,6 +1,7 @@
 #include "MiniGames/Hopping/FrogJump.h"
 
 #include "AdapterScreen.h"
+#include "Sounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -17,7 +18,6 @@ constexpr auto kLeafFrame = "heye.png";
 constexpr auto kSittingFrame = "u_frog_1.png";
 constexpr auto kJumpingFrame = "u_frog_2.png";
 constexpr std::array kBellFrames{"FJ_Bell1.png", "FJ_Bell2.png", "FJ_Bell3.png"};
-constexpr auto kJumpSound = "MiniGames/Sounds/Frog/jump.mp3";
 constexpr auto kSplashSound = "MiniGames/Sounds/Frog/jumpwater.mp3";
 
 /// Where the left, the right and the centre column lie in the room that the design box leaves beside a leaf.
@@ -43,7 +43,7 @@ bool FrogJump::init()
     if (!initWithUI() || !SpriteFrameCache::get().addSheet(kSheet))
         return false;
     setBackground(kBackground);
-    preloadSounds({kJumpSound, kSplashSound, kBellSound});
+    preloadSounds({sounds::kJump, kSplashSound, kBellSound});
     listenToPlayer({.began = [this](const Touch& touch) { return onTouchBegan(touch.location); }});
     for (int row = 0; row < kRows; ++row)
         generateLeaves(row);
@@ -135,7 +135,7 @@ void FrogJump::takeBell(Node* leaf)
 void FrogJump::moveDownward(Vec2 target)
 {
     jumping = true;
-    playSound(kJumpSound);
+    playSound(sounds::kJump);
     addScore(kPointsPerHop);
     generateLeaves(kRows);
     slideLeaves();
