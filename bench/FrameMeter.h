@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Context.h"
+
+#include <cstddef>
+
+/// What one frame cost.
+struct FrameCost {
+    /// Processor time of the game's thread: logic, batching and its calls into the driver, but no rasterising.
+    double ownMilliseconds = 0;
+    /// Time on the clock until the last pixel was drawn.
+    double wholeMilliseconds = 0;
+    /// Processor time of all threads, which other programs disturb far less than the clock.
+    double processorMilliseconds = 0;
+    int drawCalls = 0;
+    std::size_t textureBytes = 0;
+};
+
+/// Plays frames as the desktop program does, in a window of the design size that needs no display, and measures them.
+/// It must outlive the runtime, whose textures live in its context.
+class FrameMeter {
+public:
+    FrameMeter();
+
+    /// The name of the graphics driver's rasteriser.
+    static const char* rasteriser();
+    /// Steps the game and draws it.
+    FrameCost playFrame() const;
+
+private:
+    engine::Context context_;
+};

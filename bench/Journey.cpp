@@ -1,0 +1,137 @@
+// Replays the whole journey as the desktop program would play it, with sound and with pictures decoded in the
+// background, and measures every frame. Only the game's step and its drawing are timed, never the moves that play it.
+
+#include "moves/Journey.h"
+
+#include "LevelFramework/GuideLayer.h"
+#include "Report.h"
+#include "engine/core/BackgroundLoader.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+#include <chrono>
+#include <filesystem>
+#include <malloc.h>
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLaunches = 5;
+/// The later journeys are only there to show leaks, and draw one frame in so many.
+constexpr int kLaterFrameInterval = 20;
+
+double secondsOnClock()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The median time that the real program takes to start on a new data folder, show one frame and end.
+double measureLaunch()
+{
+    std::array<double, kLaunches> times;
+    for (double& time : times) {
+        const TemporaryFolder data;
+        setenv("CORAL_PROGRAM", (Harness::programFolder() + "coral-clinic").c_str(), true);
+        setenv("CORAL_DATA", data.path().c_str(), true);
+        const double start = secondsOnClock();
+        if (std::system(R"("$CORAL_PROGRAM" --size 640x960 --frames 1 --data-dir "$CORAL_DATA")") != 0)
+            throw std::runtime_error("the game does not start");
+        time = secondsOnClock() - start;
+    }
+    std::ranges::sort(times);
+    return times[kLaunches / 2];
+}
+
+std::size_t measureResources()
+{
+    std::size_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Harness::programFolder() + "Resources"))
+        bytes += entry.is_regular_file() ? entry.file_size() : 0;
+    return bytes;
+}
+
+/// All that is allocated, by the game and by the drivers, whose textures are in main memory here.
+std::size_t measureMemory()
+{
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+Screen& screenNamed(std::vector<Screen>& screens, const std::string& name)
+{
+    const auto found = std::ranges::find(screens, name, &Screen::name);
+    return found != screens.end() ? *found : screens.emplace_back(name);
+}
+
+void measureLeg(Game& game, const FrameMeter& meter, const Leg& leg, Screen& screen)
+{
+    const bool isLevel = leg.screen.starts_with("level");
+    const Weak<Scene> map(&game.scene());
+    double lastFrameOnMap = 0;
+    game.frame = [&] {
+        const bool loading = isLevel && !screen.loadingSeconds;
+        if (loading && &game.scene() == map.get())
+            lastFrameOnMap = secondsOnClock();
+        screen.frames.push_back(meter.playFrame());
+        if (loading && game.shown<GuideLayer>())
+            screen.loadingSeconds = secondsOnClock() - lastFrameOnMap;
+    };
+    leg.play(game);
+}
+
+void replayLightly(Game& game, const FrameMeter& meter)
+{
+    BackgroundLoader::get().setWaitsForWork(true);
+    game.frame = [&] {
+        if (Clock::get().step() % kLaterFrameInterval == 0)
+            meter.playFrame();
+        else
+            Director::get().step();
+    };
+    for (const Leg& leg : journey())
+        leg.play(game);
+}
+
+bool run()
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    double load = 0;
+    getloadavg(&load, 1);
+    Totals totals{.launchSeconds = measureLaunch(), .resourceBytes = measureResources()};
+
+    const FrameMeter meter;
+    std::printf("The journey at 640x960 on %s, with %u cores and a load of %.1f at the start\n\n",
+                FrameMeter::rasteriser(), std::thread::hardware_concurrency(), load);
+    Game game;
+    Audio::get().setObserver(nullptr);
+    Audio::get().openDevice();
+    BackgroundLoader::get().setWaitsForWork(false);
+    TextureCache::get().setDecodesOnDemand(false);
+
+    std::vector<Screen> screens;
+    for (const Leg& leg : journey())
+        measureLeg(game, meter, leg, screenNamed(screens, leg.screen));
+    totals.memoryAfterFirstJourney = measureMemory();
+    replayLightly(game, meter);
+    replayLightly(game, meter);
+    totals.memoryAfterThirdJourney = measureMemory();
+
+    if (const auto errors = game.takeErrors(); !errors.empty())
+        throw std::runtime_error(errors.front());
+    return printReport(screens, totals);
+}
+
+} // namespace
+
+int main()
+{
+    try {
+        return run() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "The journey failed: %s\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
