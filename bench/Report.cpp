@@ -93,8 +93,9 @@ bool printReport(const std::vector<Screen>& screens, const Totals& totals)
     const double third = static_cast<double>(totals.memoryAfterThirdJourney) / kMebibyte;
     std::printf("\n");
     printer.line("launch to first frame", totals.launchSeconds, 2, 0.5, "s");
-    printer.line(engine::format("growth of memory from the first journey (%.1f MiB) to the third (%.1f MiB)", first, third),
-                 100 * (third / first - 1), 2, 2, "%");
+    printer.line(
+        engine::format("growth of memory from the first journey (%.1f MiB) to the third (%.1f MiB)", first, third),
+        100 * (third / first - 1), 2, 2, "%");
     printer.line("baked resources", static_cast<double>(totals.resourceBytes) / kMegabyte, 1, 80, "MB");
 
     if (printer.getMisses() > 0)

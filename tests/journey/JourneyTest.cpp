@@ -1,9 +1,9 @@
+#include "moves/Journey.h"
 #include "SavedGame.h"
 #include "engine/ui/ImageView.h"
 #include "frontend/Screens.h"
 #include "moves/ChooserMoves.h"
 #include "moves/IntroMoves.h"
-#include "moves/Journey.h"
 #include "moves/MapMoves.h"
 
 #include <gmock/gmock.h>
