@@ -18,7 +18,6 @@ constexpr auto kCupFile = "Levels/Level1/bb/bb.ExportJson";
 constexpr auto kToolTable = "Levels/Level1/level1_2_tools.csv";
 constexpr float kStripY = 180;
 
-constexpr auto kPickUpSound = "Sounds/Level1/mouse-click.mp3";
 constexpr auto kPluckSound = "Sounds/Level1/curet.mp3";
 constexpr auto kNeedleSound = "Sounds/Level4/needle.mp3";
 
@@ -73,7 +72,7 @@ void Level1_2::showPart(const std::string& bone, bool shown)
 void Level1_2::onToolDown(KWTool* tool, Vec2 point)
 {
     CustomLevelLayer::onToolDown(tool, point);
-    playSound(tool->getName() == "bb" ? sounds::kPop : kPickUpSound);
+    playSound(tool->getName() == "bb" ? sounds::kPop : sounds::kPickUp);
 }
 
 void Level1_2::onToolEnterRect(KWTool* tool, const std::string& target, Vec2)

@@ -22,8 +22,6 @@ constexpr auto kArmatures = {kPatient, Level3_Prescriptives::kBigVial, "vial_1",
 constexpr auto kSheet = "Levels/Level3/level1_images1.plist";
 constexpr auto kBackground = "Levels/Level2/bj.jpg";
 constexpr auto kToolTable = "Levels/Level3/level1_1_tools.csv";
-constexpr auto kMusic = "Sounds/Public/bgm_ingame2.mp3";
-constexpr auto kPickUpSound = "Sounds/Level1/mouse-click.mp3";
 constexpr auto kGripSound = "Sounds/Level1/Large Metal Clippers.mp3";
 constexpr float kPatientY = 330;
 
@@ -91,7 +89,7 @@ void Level3::initSpecialTools()
 void Level3::onEnter()
 {
     CustomLevelLayer::onEnter();
-    AudioHelper::getInstance()->playMusic(kMusic);
+    AudioHelper::getInstance()->playMusic(sounds::kLabMusic);
     Notifications::get().observe(this, kLevelEnded, [this](const Value&) { backToMapScene(); });
 }
 
@@ -121,7 +119,7 @@ void Level3::onToolDown(KWTool* tool, Vec2 point)
     if (tool->getName() == kVial)
         return openCabinet(tool);
     dismissIndicator(tool->getName());
-    playSound(kPickUpSound);
+    playSound(sounds::kPickUp);
 }
 
 void Level3::onToolEnterRect(KWTool* tool, const std::string& target, Vec2)

@@ -42,7 +42,7 @@ constexpr auto kNeedleGoesIn = "Animation2";
 constexpr auto kTubeFills = "Animation1";
 constexpr auto kTubeSocket = "Blood_needle_1";
 constexpr Vec2 kNeedleOffset{34, -100};
-constexpr auto kPrickSounds = {"Sounds/Level1/stab.mp3", "Sounds/Public/hurt.mp3"};
+constexpr auto kTicklesVoice = "Sounds/Public/hurt.mp3";
 
 KWTouchableSprite* addToArm(Sprite* arm, const char* name, const char* frame, Vec2 place)
 {
@@ -188,8 +188,8 @@ void Level3_3::insertNeedle(KWTool* needle)
 
     getToolByName(kTube)->addBoneRect(needleArmature, kTubeSocket);
     setToolDoneWithoutImage(needle, true);
-    for (const char* sound : kPrickSounds)
-        playSound(sound);
+    playSound(sounds::kPrick);
+    playSound(kTicklesVoice);
 }
 
 void Level3_3::fillTube(KWTool* tube)

@@ -30,7 +30,6 @@ constexpr auto kStrawDrips = "Extruding";
 
 constexpr auto kBulb = "straw_1";
 constexpr Vec2 kBesideBulb{10, 140};
-constexpr auto kSqueezeSound = "Sounds/Level1/Blood Squirt.mp3";
 constexpr Vec2 kAboveGlass{0, 30};
 constexpr float kCarrySeconds = 0.8f;
 
@@ -149,7 +148,7 @@ bool Level3_4::squeeze(Vec2 finger)
     if (!squeezeEnabled || !shelfArmature->display(kBulb)->containsWorldPoint(finger))
         return false;
     squeezeEnabled = false;
-    playSound(kSqueezeSound);
+    playSound(sounds::kSquirt);
     shelfArmature->resume();
     return true;
 }

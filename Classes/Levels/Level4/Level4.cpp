@@ -17,7 +17,6 @@ constexpr const char* kArmatureFiles[] = {
     "Levels/Level4/needletube_2/needletube_2.ExportJson",
 };
 constexpr auto kToolTable = "Levels/Level4/level2_1_tools.csv";
-constexpr auto kMusic = "Sounds/Public/bgm_ingame2.mp3";
 constexpr auto kThanks = "Sounds/voice/thankudoctor.mp3";
 
 constexpr Vec2 kModelPlace{400, 50};
@@ -89,7 +88,7 @@ void Level4::initSpecialTools()
 
 void Level4::onEnter()
 {
-    AudioHelper::getInstance()->playMusic(kMusic, true);
+    AudioHelper::getInstance()->playMusic(sounds::kLabMusic, true);
     CustomLevelLayer::onEnter();
 }
 

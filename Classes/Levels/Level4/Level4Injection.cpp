@@ -37,8 +37,6 @@ constexpr auto kIntoArm = "rotate_2";
 constexpr auto kInject = "injection";
 constexpr float kRecoveryStep = 20;
 
-constexpr auto kSquirtSound = "Sounds/Level1/Blood Squirt.mp3";
-constexpr auto kPrickSound = "Sounds/Level1/stab.mp3";
 constexpr auto kFeelingBetter = "Sounds/Public/better.mp3";
 
 Sprite* spriteAt(const std::string& frame, Vec2 position)
@@ -124,7 +122,7 @@ bool Level4::onSyringeTouched(Vec2 point)
         return true;
     }
     dismissIndicator();
-    playSound(kSquirtSound);
+    playSound(sounds::kSquirt);
     return true;
 }
 
@@ -160,7 +158,7 @@ void Level4::awaitPush()
     syringe->play(kInject, Loop::Once);
     syringe->pause();
     showIndicator(syringe->getPosition() + kPushArrow, DIRECTION_LEFT_DOWN);
-    playSound(kPrickSound);
+    playSound(sounds::kPrick);
     playSound(sounds::kOuch);
 }
 
