@@ -26,7 +26,8 @@ constexpr auto kTube = "tube";
 constexpr Vec2 kPatientLeaves{200, 200};
 constexpr float kPatientLeavesSeconds = 0.5f;
 
-// In the arm's picture
+/// The space that the places below are measured in. The arm's picture is only its middle, which saves memory.
+constexpr Size kArmSpace{1214, 1232};
 constexpr Vec2 kTourniquetPlace{500, 778};
 constexpr Vec2 kVeinPlace{487, 766};
 
@@ -69,6 +70,7 @@ bool Level3_3::initModel()
     bodySprite = Sprite::create(kArm);
     if (!bodySprite || !SpriteFrameCache::get().addSheet(kSheet))
         return false;
+    bodySprite->setContentSize(kArmSpace);
     bodySprite->setPosition(designCenter());
     bodySprite->setVisible(false);
     addToBgLayer(bodySprite, 1);
