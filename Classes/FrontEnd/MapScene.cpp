@@ -114,7 +114,6 @@ bool MapScene::init()
 {
     if (!initWidget(kLayout))
         return false;
-    uiRoot->setEnabled(false);
     scrollMap = namespaceKW::ScrollMap::createWithBg(kMap, kPainting);
     if (!scrollMap)
         return false;
@@ -126,6 +125,7 @@ bool MapScene::init()
     initUI();
 
     // The map opens on the castle and runs down to where the journey starts.
+    uiRoot->setEnabled(false);
     scrollMap->scrollTop2Bottom(kRunStep, [this] { uiRoot->setEnabled(true); });
     return true;
 }
@@ -202,7 +202,7 @@ bool MapScene::initBuildings()
         building->setPosition(place.position + kBuildings[i].offset);
         scrollMap->getTMXTiledMap()->addChild(building, kBuildingZ, kWheel + i);
         buildings.push_back(building);
-        if (Node* board = building->display("board"))
+        if (Node* board = i == 0 ? building->display("board") : nullptr)
             board->setVisible(false);
     }
     return true;

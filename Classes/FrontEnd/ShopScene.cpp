@@ -19,17 +19,22 @@ constexpr float kChooserFade = 0.5f;
 
 ShopScene* ShopScene::create()
 {
-    return createWith<ShopScene>(&ShopScene::initWithFile, kLayout);
+    return engine::create<ShopScene>(kLayout);
 }
 
-bool ShopScene::initWithFile(const std::string& file)
+bool ShopScene::init(const std::string& file)
 {
-    if (!KWWidgetLayer::initWithFile(file))
+    if (!initWithFile(file))
         return false;
-    dropIn(kDropSeconds);
+    playEnterAnim();
     addToBgLayer(ColorLayer::create(kDimming));
     swallowTouches();
     return true;
+}
+
+void ShopScene::playEnterAnim()
+{
+    dropIn(kDropSeconds);
 }
 
 void ShopScene::closeCoverLayer()

@@ -7,7 +7,7 @@
 class ShopScene : public namespaceKW::KWWidgetLayer {
 public:
     static ShopScene* create();
-    bool initWithFile(const std::string& file) override;
+    bool init(const std::string& file);
 
     void setCloseCallback(std::function<void(ShopScene*)> callback) { closeCallback = std::move(callback); }
     /// Runs the close callback and removes the popup.
@@ -17,5 +17,7 @@ protected:
     void uiButtonCallback(engine::Widget* sender, engine::TouchEvent event) override;
 
 private:
+    void playEnterAnim();
+
     engine::Callback<void(ShopScene*)> closeCallback;
 };

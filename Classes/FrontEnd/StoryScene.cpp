@@ -15,18 +15,15 @@ using namespace engine;
 
 namespace {
 
-struct Page {
-    const char* text;
-    float seconds;
+constexpr std::array pageTexts{
+    "One day, a violent storm hits a ship.  A handsome prince falls into the sea. ",
+    "A mermaid princess saves the prince from drowning, and delivers him unconscious to the beach.",
+    "The prince never saw the mermaid princess.  He can't remember who saved his life. ",
+    "The mermaid princess falls in love with the prince, and longing for become a human. Doctor, can you help her?",
 };
-
-constexpr std::array<Page, 4> kPages{{
-    {"One day, a violent storm hits a ship.  A handsome prince falls into the sea. ", 6},
-    {"A mermaid princess saves the prince from drowning, and delivers him unconscious to the beach.", 6},
-    {"The prince never saw the mermaid princess.  He can't remember who saved his life. ", 6},
-    {"The mermaid princess falls in love with the prince, and longing for become a human. Doctor, can you help her?",
-     7},
-}};
+constexpr int kLastPage = pageTexts.size() - 1;
+constexpr float kPageSeconds = 6;
+constexpr float kLastPageSeconds = 7;
 
 constexpr auto kLayout = "UI/story.ExportJson";
 constexpr float kFade = 0.5f;
@@ -43,36 +40,40 @@ void StoryScene::backToMapScene()
     Director::get().replaceScene(MapScene::createScene(ADS_TYPE_CROSSPROMO, false), kFade);
 }
 
-bool StoryScene::initLayer(int pageIndex)
+bool StoryScene::initLayer(int page)
 {
-    page = pageIndex;
-    if (!initWithFile(kLayout) || !startAnimation())
+    m_pCurrentLayer = page;
+    if (!initWithFile(kLayout) || !initUI())
         return false;
-
-    setText("text", kPages[page].text);
-    runAfter(kPages[page].seconds, [this] { changeScene(); });
+    startAnimation();
     return true;
 }
 
-bool StoryScene::startAnimation()
+bool StoryScene::initUI()
 {
-    const std::string name = format("story%d", page + 1);
-    armatureFile = "story/" + name + "/" + name + ".ExportJson";
-    Armature* picture = ArmatureLibrary::get().load(armatureFile) ? Armature::create(name) : nullptr;
-    if (!picture)
-        return false;
+    setText("text", pageTexts[m_pCurrentLayer]);
 
-    picture->setPosition(designCenter());
-    picture->play(0);
-    addToBgLayer(picture);
+    const std::string name = format("story%d", m_pCurrentLayer + 1);
+    armatureFile = "story/" + name + "/" + name + ".ExportJson";
+    pageArmature = ArmatureLibrary::get().load(armatureFile) ? Armature::create(name) : nullptr;
+    if (!pageArmature)
+        return false;
+    pageArmature->setPosition(designCenter());
+    addToBgLayer(pageArmature);
     return true;
+}
+
+void StoryScene::startAnimation()
+{
+    pageArmature->play(0);
+    runAfter(m_pCurrentLayer == kLastPage ? kLastPageSeconds : kPageSeconds, [this] { changeScene(); });
 }
 
 void StoryScene::onEnter()
 {
     KWWidgetLayer::onEnter();
-    playSound(format("Sounds/story/story%d.mp3", page + 1));
-    if (page == 0)
+    playSound(format("Sounds/story/story%d.mp3", m_pCurrentLayer + 1));
+    if (m_pCurrentLayer == 0)
         EventHelper::sendEvent(EVENT_TYPE_INTRO);
 }
 
@@ -92,8 +93,9 @@ void StoryScene::changeScene()
     isChanging = true;
     stopAllActions();
 
-    if (page + 1 < std::ssize(kPages))
-        Director::get().replaceScene(createScene(page + 1), kFade);
+    // A page that cannot be made ends the story too: this one has no way on any more.
+    if (Scene* next = m_pCurrentLayer < kLastPage ? createScene(m_pCurrentLayer + 1) : nullptr)
+        Director::get().replaceScene(next, kFade);
     else
         backToMapScene();
 }

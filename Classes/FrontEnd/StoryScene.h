@@ -3,6 +3,10 @@
 #include "engine/scene/Scene.h"
 #include "libs/vrk_extends/KWWidgetLayer.h"
 
+namespace engine {
+class Armature;
+}
+
 /// One page of the story that tells why the princess needs a doctor: a moving picture with a spoken text. It turns to
 /// the next page by itself or on the skip button, and the last page leads to the map.
 class StoryScene : public namespaceKW::KWWidgetLayer {
@@ -20,11 +24,14 @@ protected:
     void uiButtonCallback(engine::Widget* sender, engine::TouchEvent event) override;
 
 private:
-    bool initLayer(int pageIndex);
-    bool startAnimation();
+    bool initLayer(int page);
+    bool initUI();
+    void startAnimation();
     void changeScene();
 
-    int page = 0;
+    /// The page shown, from 0. Each page hands it on, so every visit starts at the first.
+    int m_pCurrentLayer = 0;
     std::string armatureFile;
+    engine::Armature* pageArmature = nullptr;
     bool isChanging = false;
 };

@@ -19,6 +19,11 @@ bool AchievementLayer::init(const CustomLevelLayer* step)
     if (!initWithFC(kLayout))
         return false;
     fillSlots("tool", *step, step->finishesToolsInOrder());
-    dropIn(kDropSeconds);
+    playEnterAnim();
     return true;
+}
+
+void AchievementLayer::playEnterAnim()
+{
+    dropIn(kDropSeconds);
 }

@@ -7,4 +7,7 @@ class AchievementLayer : public ToolsPopup {
 public:
     static AchievementLayer* create(const CustomLevelLayer* step);
     bool init(const CustomLevelLayer* step);
+
+private:
+    void playEnterAnim();
 };

@@ -55,26 +55,23 @@ void CustomLevelLayer::loadResourcesAsync()
     namespaceKW::KWFireworks::loadFinish();
 }
 
-std::function<void()> CustomLevelLayer::countLoad()
-{
-    ++pendingLoads;
-    return [this] { --pendingLoads; };
-}
-
 void CustomLevelLayer::addImageAsync(const std::string& file)
 {
-    TextureCache::get().loadAsync(this, file, [arrived = countLoad()](Texture*) { arrived(); });
+    ++pendingLoads;
+    TextureCache::get().loadAsync(this, file, [this](Texture*) { loadImageEnd(); });
 }
 
 void CustomLevelLayer::addSheetAsync(const std::string& file)
 {
-    SpriteFrameCache::get().addSheetAsync(this, file, countLoad());
+    ++pendingLoads;
+    SpriteFrameCache::get().addSheetAsync(this, file, [this] { loadImageEnd(); });
 }
 
 void CustomLevelLayer::addArmatureFileInfoAsync(const std::string& file)
 {
     ArmatureLibrary::get().drop(armatureFiles.emplace_back(file));
-    ArmatureLibrary::get().loadAsync(this, file, countLoad());
+    ++pendingLoads;
+    ArmatureLibrary::get().loadAsync(this, file, [this] { loadAmartureFileEnd(); });
 }
 
 bool CustomLevelLayer::loadArmatureFile(const std::string& file)
@@ -136,14 +133,22 @@ void CustomLevelLayer::refreshUI()
     setText("text_gem", getEncodedIntegerForKey(storedKeys::kSecondCounter, 0));
 }
 
+void CustomLevelLayer::refreshMyUI()
+{
+    AdsManager::getInstance()->removeAds(ADS_TYPE_BANNER);
+    refreshUI();
+}
+
+void CustomLevelLayer::applicationWillEnterForeground()
+{
+    sendLevelLabel();
+}
+
 void CustomLevelLayer::onEnter()
 {
     BaseGameLayer::onEnter();
-    Notifications::get().observe(this, notices::kRefreshUi, [this](const Value&) {
-        AdsManager::getInstance()->removeAds(ADS_TYPE_BANNER);
-        refreshUI();
-    });
-    Notifications::get().observe(this, notices::kEnteredForeground, [](const Value&) { sendLevelLabel(); });
+    Notifications::get().observe(this, notices::kRefreshUi, [this](const Value&) { refreshMyUI(); });
+    Notifications::get().observe(this, notices::kEnteredForeground, [this](const Value&) { applicationWillEnterForeground(); });
     sendLevelLabel();
     refreshUI();
 }
@@ -158,7 +163,8 @@ void CustomLevelLayer::onExit()
 
 void CustomLevelLayer::add2ToolsLayer(Node* node, int z, int tag)
 {
-    toolsLayer->addChild(node, z, tag);
+    if (toolsLayer)
+        toolsLayer->addChild(node, z, tag);
 }
 
 void CustomLevelLayer::addNewScene(Node* node)

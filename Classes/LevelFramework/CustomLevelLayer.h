@@ -214,7 +214,10 @@ private:
         bool inOrder;
     };
 
-    std::function<void()> countLoad();
+    void loadImageEnd() { --pendingLoads; }
+    void loadAmartureFileEnd() { --pendingLoads; }
+    void refreshMyUI();
+    void applicationWillEnterForeground();
     void showGuide(const char* voice, const char* text, float seconds, std::function<void()> then);
     void initToolDelegate(KWTool* tool, int index);
     void wobbleListIcon();

@@ -19,10 +19,12 @@ constexpr float kMarkSeconds = 0.4f;
 
 FinishLayer* FinishLayer::create(CustomLevelLayer* step, bool inOrder)
 {
-    return engine::create<FinishLayer>(step, inOrder);
+    auto* popup = make<FinishLayer>();
+    popup->setInOrder(inOrder);
+    return popup->init(step) ? popup : nullptr;
 }
 
-bool FinishLayer::init(CustomLevelLayer* step, bool inOrder)
+bool FinishLayer::init(CustomLevelLayer* step)
 {
     if (!initWithFC(kLayout))
         return false;
@@ -59,7 +61,7 @@ void FinishLayer::playCoinAnim()
         return uiRoot->setEnabled(true);
 
     playSound(kMarkSound);
-    pendingMarks.front()->run(sequence(scaleTo(kMarkSeconds, 1, ease::backOut), call([this] { playCoinAnim(); })));
+    pendingMarks.front()->run(sequence(scaleTo(kMarkSeconds, 1), call([this] { playCoinAnim(); })));
     pendingMarks.erase(pendingMarks.begin());
 }
 

@@ -6,9 +6,10 @@
 /// also be closed, to play on.
 class FinishLayer : public ToolsPopup {
 public:
-    /// `inOrder` tells whether the marks follow the step's count of done tools, or its flag for each tool.
     static FinishLayer* create(CustomLevelLayer* step, bool inOrder);
-    bool init(CustomLevelLayer* step, bool inOrder);
+    /// Before `init`: whether the marks follow the step's count of done tools, or its flag for each tool.
+    void setInOrder(bool byCount) { inOrder = byCount; }
+    bool init(CustomLevelLayer* step);
 
 private:
     void onEnter() override;
@@ -21,5 +22,6 @@ private:
     CustomLevelLayer* level = nullptr;
     engine::Node* box = nullptr;
     std::vector<engine::Node*> pendingMarks;
+    bool inOrder = true;
     bool enterAnimPlayed = false;
 };

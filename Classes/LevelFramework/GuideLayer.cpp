@@ -39,6 +39,7 @@ void GuideLayer::closeLayer()
 {
     cancelTimer(kCloseTimer);
     AudioHelper::getInstance()->stopAllSound();
-    func();
+    if (const auto function = getFunc())
+        function();
     removeFromParent();
 }

@@ -10,11 +10,12 @@ public:
 
     /// What happens when the guide closes.
     void setFunc(std::function<void()> function) { func = std::move(function); }
+    std::function<void()> getFunc() const { return func; }
     /// Stops every sound, runs the function and removes the guide.
     void closeLayer();
 
 private:
     void uiButtonCallback(engine::Widget* sender, engine::TouchEvent event) override;
 
-    engine::Callback<void()> func;
+    std::function<void()> func;
 };

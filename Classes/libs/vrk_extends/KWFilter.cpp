@@ -20,12 +20,22 @@ KWFilter* KWFilter::create(Sprite* stencil, Sprite* content)
 
 KWFilter* KWFilter::createWithFrameName(const std::string& stencilFrame, const std::string& contentFrame)
 {
-    return create(Sprite::createWithFrame(stencilFrame), Sprite::createWithFrame(contentFrame));
+    return createWith<KWFilter>(&KWFilter::initWithFrameName, stencilFrame, contentFrame);
 }
 
 KWFilter* KWFilter::createWithPath(const std::string& stencilFile, const std::string& contentFile)
 {
-    return create(Sprite::create(stencilFile), Sprite::create(contentFile));
+    return createWith<KWFilter>(&KWFilter::initWithPath, stencilFile, contentFile);
+}
+
+bool KWFilter::initWithFrameName(const std::string& stencilFrame, const std::string& contentFrame)
+{
+    return init(Sprite::createWithFrame(stencilFrame), Sprite::createWithFrame(contentFrame));
+}
+
+bool KWFilter::initWithPath(const std::string& stencilFile, const std::string& contentFile)
+{
+    return init(Sprite::create(stencilFile), Sprite::create(contentFile));
 }
 
 bool KWFilter::init(Sprite* lens, Sprite* picture)
@@ -42,7 +52,8 @@ bool KWFilter::init(Sprite* lens, Sprite* picture)
     addChild(clippingNode, 0);
 
     const Vec2 room = VisibleRect::visibleSize().center() - stencil->getContentSize().center();
-    lensReach = {std::abs(room.x), std::abs(room.y)};
+    lensMax = {std::abs(room.x), std::abs(room.y)};
+    lensMin = -lensMax;
     maxArea = stencil->getBoundingBox().size.area();
     return true;
 }
@@ -58,8 +69,8 @@ void KWFilter::addFilterEffect(Sprite* effect)
 void KWFilter::move(Vec2 delta)
 {
     const Vec2 from = stencil->getPosition();
-    const Vec2 to{std::clamp(from.x + delta.x, -lensReach.x, lensReach.x),
-                  std::clamp(from.y + delta.y, -lensReach.y, lensReach.y)};
+    const Vec2 to{std::clamp(from.x + delta.x, lensMin.x, lensMax.x),
+                  std::clamp(from.y + delta.y, lensMin.y, lensMax.y)};
     stencil->setPosition(to);
     if (filterEffect)
         filterEffect->setPosition(filterEffect->getPosition() + (to - from));

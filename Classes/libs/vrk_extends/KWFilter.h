@@ -20,6 +20,8 @@ public:
     static KWFilter* createWithFrameName(const std::string& stencilFrame, const std::string& contentFrame);
     static KWFilter* createWithPath(const std::string& stencilFile, const std::string& contentFile);
     bool init(engine::Sprite* lens, engine::Sprite* picture);
+    bool initWithFrameName(const std::string& stencilFrame, const std::string& contentFrame);
+    bool initWithPath(const std::string& stencilFile, const std::string& contentFile);
 
     /// Adds a decoration that travels with the lens from wherever the caller places it.
     void addFilterEffect(engine::Sprite* effect);
@@ -55,7 +57,7 @@ private:
     engine::Sprite* stencil = nullptr;
     engine::Sprite* content = nullptr;
     engine::Ref<engine::Sprite> filterEffect;
-    engine::Vec2 lensReach; // How far the lens may go from the middle, either way.
+    engine::Vec2 lensMin, lensMax; // The bounds of the lens's position.
     std::map<std::string, engine::Rect> checkRects;
     float maxArea = 0; // Of the lens and all targets ever added.
     engine::Callback<void(const std::string&, const engine::Rect&)> overlapCallback;

@@ -20,17 +20,31 @@ constexpr auto kFileName = "KWUserDefault.xml";
 KWUserDefault* KWUserDefault::getInstance()
 {
     KWUserDefault& store = service<KWUserDefault>();
-    const bool hasFile = KWXML::isXMLFileExist(store.filePath) || KWXML::createEmptyXMLFile(store.filePath);
-    return hasFile ? &store : nullptr;
+    store.initXMLFilePath();
+    return store.isXMLFileExist() || store.createXMLFile() ? &store : nullptr;
 }
 
-KWUserDefault::KWUserDefault() : filePath(files::writableFolder() + kFileName) {}
+void KWUserDefault::initXMLFilePath()
+{
+    if (m_sFilePath.empty())
+        m_sFilePath = files::writableFolder() + kFileName;
+}
+
+bool KWUserDefault::isXMLFileExist() const
+{
+    return KWXML::isXMLFileExist(m_sFilePath);
+}
+
+bool KWUserDefault::createXMLFile() const
+{
+    return KWXML::createEmptyXMLFile(m_sFilePath);
+}
 
 std::optional<std::string> KWUserDefault::textForKey(const char* key) const
 {
     std::unique_ptr<tinyxml2::XMLDocument> document;
     tinyxml2::XMLElement* root = nullptr;
-    const tinyxml2::XMLElement* element = KWXML::getXMLNodeForKey(filePath, key, root, document);
+    const tinyxml2::XMLElement* element = KWXML::getXMLNodeForKey(m_sFilePath, key, root, document);
     if (!element || !element->GetText())
         return std::nullopt;
     return element->GetText();
@@ -86,12 +100,12 @@ void KWUserDefault::setDoubleForKey(const char* key, double value)
 
 void KWUserDefault::setStringForKey(const char* key, const std::string& value)
 {
-    KWXML::setValueForKey(filePath, key, value.c_str());
+    KWXML::setValueForKey(m_sFilePath, key, value.c_str());
 }
 
 bool KWUserDefault::reset()
 {
-    return KWXML::removeXMLFile(filePath);
+    return KWXML::removeXMLFile(m_sFilePath);
 }
 
 } // namespace namespaceKW

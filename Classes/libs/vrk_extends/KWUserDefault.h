@@ -11,7 +11,6 @@ class KWUserDefault {
 public:
     /// Makes the file whenever it is missing; null when that fails.
     static KWUserDefault* getInstance();
-    KWUserDefault();
 
     /// True only for the text "true".
     bool getBoolForKey(const char* key, bool defaultValue) const;
@@ -32,9 +31,12 @@ public:
     bool reset();
 
 private:
+    void initXMLFilePath();
+    bool isXMLFileExist() const;
+    bool createXMLFile() const;
     std::optional<std::string> textForKey(const char* key) const;
 
-    std::string filePath;
+    std::string m_sFilePath;
 };
 
 } // namespace namespaceKW
