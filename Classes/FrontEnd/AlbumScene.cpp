@@ -4,6 +4,7 @@
 #include "Sounds.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -86,6 +87,8 @@ void AlbumScene::turnPage(int by)
         return;
     photoIndex = (photoIndex + by + photoCount()) % photoCount();
     loadPhoto();
+    // An album has no limit, so the photos that were turned over must not pile up.
+    TextureCache::get().freeUnused();
 }
 
 void AlbumScene::loadPhoto()

@@ -148,7 +148,8 @@ void CustomLevelLayer::onEnter()
 {
     BaseGameLayer::onEnter();
     Notifications::get().observe(this, notices::kRefreshUi, [this](const Value&) { refreshMyUI(); });
-    Notifications::get().observe(this, notices::kEnteredForeground, [this](const Value&) { applicationWillEnterForeground(); });
+    Notifications::get().observe(this, notices::kEnteredForeground,
+                                 [this](const Value&) { applicationWillEnterForeground(); });
     sendLevelLabel();
     refreshUI();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 
@@ -27,6 +28,15 @@ private:
             Node::drawSubtree(renderer, toWorld, tint);
     }
 };
+
+ToolManager::ToolManager()
+{
+    // The callbacks point into the host, which has gone if the listener has.
+    Director::get().onSceneChanged([this] {
+        if (!listener_.get())
+            clear(true);
+    });
+}
 
 ToolManager* ToolManager::getInstance()
 {

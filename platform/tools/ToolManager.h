@@ -4,11 +4,12 @@
 #include "tools/Tool.h"
 
 /// Drives the tools of one layer by touch. A press becomes a use when it is held or dragged, and a click otherwise.
-/// The manager keeps no node alive.
+/// The manager keeps no node alive, and forgets a layer that has gone with its scene.
 class ToolManager {
 public:
     using ToolFactory = std::function<Tool*(const ToolRow&)>;
 
+    ToolManager();
     static ToolManager* getInstance();
 
     /// Ends a press, stops listening and drops the callbacks; also forgets the tools when asked to.

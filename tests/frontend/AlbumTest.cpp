@@ -1,4 +1,5 @@
 #include "FrontEnd/AlbumScene.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/ImageView.h"
 #include "frontend/Screens.h"
 #include "libs/vrk_extends/KWUtility.h"
@@ -50,6 +51,7 @@ TEST(Album, ReadsTheDayAndTheTitleFromAnyName)
         {"1750000000_Devov Udedozu.jpg", 1'750'000'000, "Devov Udedozu"},
         {"4102488000_a_b.c.jpg", 4'102'488'000, "a_b.c"},
         {"holiday.jpg", 0, "holiday"},
+        {"5_\xff\xf0\x9f.jpg", 5, "\xff\xf0\x9f"},
         {"99999999999999999999999_.jpg", std::numeric_limits<long>::max(), ""},
     };
     Game game;
@@ -73,6 +75,25 @@ TEST(Album, ADamagedPhotoIsLoggedAndThePagesStillTurn)
 
     game.tap("btn_next");
     EXPECT_TRUE(game.waitFor<ImageView>("pic").getPictureName().ends_with("2_Whole.jpg"));
+}
+
+TEST(Album, PhotosThatWereTurnedOverDoNotPileUpInMemory)
+{
+    Game game;
+    std::vector<std::string> photos;
+    for (int number = 0; number < 8; ++number)
+        Image(64, 96).save(files::writableFolder() + photos.emplace_back(std::to_string(number) + "_Photo.jpg"));
+    showAlbumOf(game, photos);
+    const auto bytesAfterTurning = [&](int pages) {
+        for (; pages > 0; --pages) {
+            game.wait(2);
+            game.tap("btn_next");
+            game.screenshot();
+        }
+        return Texture::getResidentBytes();
+    };
+    const std::size_t early = bytesAfterTurning(2);
+    EXPECT_LT(bytesAfterTurning(5), early + 64 * 96 * sizeof(Color));
 }
 
 TEST(Album, WithoutPhotosThereIsOnlyTheWayBack)

@@ -1,6 +1,7 @@
 #include "EncodedStorage.h"
 #include "FrontEnd/MiniGamesScene.h"
 #include "FrontEnd/ShopScene.h"
+#include "MiniGames/MiniGameLayer.h"
 #include "SavedGame.h"
 #include "Sounds.h"
 #include "StoredKeys.h"
@@ -10,6 +11,9 @@
 #include "moves/ChooserMoves.h"
 #include "moves/MapMoves.h"
 #include "services/AdsManager.h"
+#include "services/Analytics.h"
+
+#include <gmock/gmock.h>
 
 using namespace engine;
 
@@ -75,6 +79,25 @@ TEST(Chooser, ShowsACharacterOnEachCardAndLeadsBackToTheMap)
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(game.music(), sounds::kHomeMusic);
     waitForMap(game);
+}
+
+TEST(Chooser, TheFirstGameStartsAtOnceAndTheOthersFadeIn)
+{
+    const struct {
+        int index;
+        const char* label;
+        bool fades;
+    } cases[] = {{0, "flappybird", false}, {3, "hitmice", true}};
+    for (const auto& [index, label, fades] : cases) {
+        Game game;
+        game.start("chooser");
+        game.tap("choose_" + std::to_string(index + 1));
+        EXPECT_TRUE(game.shown<MiniGameLayer>());
+        EXPECT_EQ(MiniGameLayer::getCurrentGameIndex(), index);
+        EXPECT_THAT(Analytics::getInstance()->currentScreen(), testing::HasSubstr(label));
+        game.wait(0.9f);
+        EXPECT_EQ(Director::get().isFading(), fades);
+    }
 }
 
 TEST(Chooser, CountsTheWinningsUpToTheStoredBalance)

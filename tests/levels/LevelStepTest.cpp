@@ -7,7 +7,9 @@
 #include "SavedGame.h"
 #include "engine/core/Format.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Notifications.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "moves/LevelMoves.h"
 #include "services/AdsManager.h"
@@ -33,13 +35,16 @@ constexpr float kTreatmentSeconds = 3;
 class Step : public CustomLevelLayer {
 public:
     explicit Step(std::string table) : table_(std::move(table)) {}
+    using CustomLevelLayer::toolDone;
     using CustomLevelLayer::toolPageControl;
 
     std::string diary;
     bool treats = false;
+    bool isLast = false;
 
 private:
     int getSceneIndex() const override { return 0; }
+    bool isLastScene() const override { return isLast; }
     bool init() override
     {
         if (!initWithUI(kCommonLayout) || !initToolStrip({.table = table_, .y = 180}))
@@ -268,6 +273,86 @@ TEST_F(LevelStepTest, ACompletionDuringASkipComesBackWhenItsPopupIsClosed)
     EXPECT_EQ(diary(), " skip");
 }
 
+TEST_F(LevelStepTest, EachButtonAsksItsQuestionAndNoChangesNothing)
+{
+    const struct {
+        const char* button;
+        const char* question;
+        const char* picture;
+        const char* otherPicture;
+    } cases[] = {
+        {"btn_map", "Are you sure you want to return to the map? Your current progress will be lost.", "text_1",
+         "text_2"},
+        {"btn_skip", "You have not used all of the tools! Are you sure you want to skip current level?", "text_2",
+         "text_1"},
+    };
+    for (const auto& [button, question, picture, otherPicture] : cases) {
+        const int sounds = effectStarts();
+        tap(button);
+        EXPECT_EQ(waitFor<Text>("text").getString(), question);
+        EXPECT_TRUE(shown(picture) && !shown(otherPicture)) << button;
+        tap("btn_no");
+        wait(1);
+        EXPECT_EQ(effectStarts(), sounds + 2);
+        EXPECT_FALSE(shown<namespaceKW::CoverLayer>());
+    }
+    tapTool(*this, "first");
+    EXPECT_EQ(diary(), " click");
+}
+
+TEST_F(LevelStepTest, TheListOfToolsMarksWhatIsDoneAndClosesOnceItHasLanded)
+{
+    level->toolDone = {false, true};
+    tap("icon_achievement");
+    wait(1.9f);
+    tap("btn_close");
+    wait(0.1f);
+    EXPECT_EQ(waitFor<ImageView>("tool_2").getPictureName(), "level1_1/tools_2.png");
+    EXPECT_TRUE(shown("icon_done_2") && !shown("icon_done_1") && !shown("tool_3"));
+    tap("btn_close");
+    EXPECT_FALSE(shown<AchievementLayer>());
+}
+
+TEST_F(LevelStepTest, ALastStepSpeaksItsClosingWordsBeforeItLeaves)
+{
+    level->isLast = true;
+    startLastTreatment();
+    acceptFinish(*this);
+    EXPECT_EQ(waitFor<Text>("text").getString(), "Amazing job, doctor! She can walk as a human now.");
+    wait(4.4f);
+    EXPECT_EQ(diary(), " treated");
+    EXPECT_FALSE(wasCutOff("Sounds/guide/Lv1_finish.mp3"));
+    wait(0.1f);
+    EXPECT_EQ(diary(), " skip");
+    EXPECT_TRUE(wasCutOff("Sounds/guide/Lv1_finish.mp3"));
+}
+
+TEST_F(LevelStepTest, ArrowsStandOnTheOuterSideAndGoByName)
+{
+    const auto arrowNamed = [&](const char* name) { return waitFor<Sprite>(name).getWorldBox(); };
+    const Rect fromTheMiddle{{320, 500}, {100, 100}};
+    level->showIndicator(kRight, "a");
+    level->showIndicator(fromTheMiddle, "b");
+    level->showIndicator("first");
+    EXPECT_NEAR(arrowNamed("a").maxX(), kRight.minX() - 10, 0.1f);
+    EXPECT_NEAR(arrowNamed("b").minX(), fromTheMiddle.maxX() + 10, 0.1f);
+    EXPECT_NEAR(arrowNamed("first").midX(), shown<KWTool>("first")->getWorldCenter().x, 0.1f);
+
+    level->dismissIndicator("a");
+    EXPECT_EQ(arrows(), 2);
+    level->dismissIndicator();
+    EXPECT_EQ(arrows(), 0);
+}
+
+TEST_F(LevelStepTest, TheManagerForgetsTheCallbacksOfAStepThatHasGone)
+{
+    pickUpTool(*this, "first");
+    Director::get().replaceScene(Scene::create());
+    step();
+    EXPECT_FALSE(ToolManager::getInstance()->toolClickCallback);
+    release();
+}
+
 TEST_F(LevelStepTest, ASkippedStepFallsSilent)
 {
     startLastTreatment();
@@ -282,6 +367,21 @@ TEST_F(LevelStepTest, ASkippedStepFallsSilent)
     wait(kTreatmentSeconds);
     EXPECT_EQ(diary(), " skip");
     EXPECT_FALSE(shown<namespaceKW::CoverLayer>());
+}
+
+TEST(GuideTest, ItTakesEveryTouchAndClosesOnTime)
+{
+    Game game;
+    game.start("level1");
+    game.waitFor<GuideLayer>();
+    EXPECT_EQ(game.waitFor<Text>("text").getString(), "Mermaid princess need your help, use your magic doctor!");
+    game.tap("btn_map");
+    EXPECT_FALSE(game.shown("btn_yes"));
+    game.wait(4.4f);
+    EXPECT_TRUE(game.shown<GuideLayer>());
+    game.wait(0.1f);
+    EXPECT_FALSE(game.shown<GuideLayer>());
+    EXPECT_EQ(AdsManager::getInstance()->timesRequested(ADS_TYPE_CROSSPROMO), 1);
 }
 
 TEST(ToolTableTest, AFaultyTableIsRefusedWithItsReason)

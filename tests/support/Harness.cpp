@@ -1,6 +1,7 @@
 #include "support/Harness.h"
 
 #include "engine/core/BackgroundLoader.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -69,6 +70,24 @@ Scene& Harness::scene()
 std::string Harness::fixture(const std::string& name, const std::string& bytes) const
 {
     return temporary_.write("fixtures/" + name, bytes);
+}
+
+void Harness::loseResource(const std::string& name) const
+{
+    namespace fs = std::filesystem;
+    const std::string links = temporary_.path() + "resources/";
+    const fs::path resources = files::resolve("");
+    fs::create_directory(links);
+    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
+        const fs::path link = links / entry.path().lexically_relative(resources);
+        if (entry.is_directory())
+            fs::create_directory(link);
+        else
+            fs::create_symlink(entry, link);
+    }
+    if (!fs::remove(links + name))
+        throw std::runtime_error("there is no resource " + name);
+    files::setFolders(links, std::string(files::writableFolder()));
 }
 
 void Harness::step(int frames)

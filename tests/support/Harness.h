@@ -41,6 +41,8 @@ public:
 
     /// Writes a small asset for one test and returns the name that loads it.
     std::string fixture(const std::string& name, const std::string& bytes) const;
+    /// From now on that resource is missing, as in a damaged installation. Once a test.
+    void loseResource(const std::string& name) const;
 
     // Time
 

@@ -14,7 +14,8 @@ using namespace std::string_view_literals;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int kJpegQuality = 90;
-constexpr int kLongestSide = 16384;
+/// A stray file in the album may claim any size; beyond this it would take gigabytes.
+constexpr int kLongestSide = 8192;
 constexpr int kPixelBytes = sizeof(Color);
 
 void startCodecs()

@@ -21,6 +21,9 @@ public:
     /// failed, and not at all if `owner` is destroyed by then. A null owner never is.
     void loadAsync(Object* owner, const std::string& file, std::function<void(Texture*)> done);
 
+    /// Frees the pixels that nothing shows or has lately asked for, without waiting for a scene change.
+    void freeUnused();
+
     /// Puts off all decoding until a picture is drawn; only its header is checked on loading. For runs that seldom
     /// draw.
     void setDecodesOnDemand(bool onDemand) { decodesOnDemand_ = onDemand; }
@@ -34,7 +37,6 @@ private:
     bool lacksPixels(const Texture& texture) const;
     Texture* find(const std::string& file);
     Texture* add(const std::string& file, PixelSize size, std::optional<Texture::Pixels> pixels);
-    void freeUnused();
 
     std::unordered_map<std::string, Entry> entries_;
     bool decodesOnDemand_ = false;

@@ -1,0 +1,89 @@
+// A damaged installation is logged, and never leaves the player without a way on.
+
+#include "FrontEnd/HomeScene.h"
+#include "FrontEnd/MapScene.h"
+#include "FrontEnd/MiniGamesScene.h"
+#include "SavedGame.h"
+#include "frontend/Screens.h"
+#include "moves/ChooserMoves.h"
+#include "moves/LevelMoves.h"
+#include "moves/MapMoves.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+namespace {
+
+void expectErrorAbout(Harness& game, const std::string& file)
+{
+    EXPECT_THAT(game.takeErrors(), testing::Contains(testing::HasSubstr(file)));
+}
+
+TEST(MissingFiles, ALevelThatCannotBeBuiltLeadsBackToAWorkingMap)
+{
+    for (const char* file : {"Levels/plate.png", "UI/level_common.ExportJson", "Levels/Level1/level1_1_tools.csv"}) {
+        Game game;
+        game.loseResource(file);
+        game.start("map");
+        waitForMap(game);
+        tapLevel(game, 1);
+        game.wait(2);
+        expectErrorAbout(game, file);
+
+        waitForMap(game);
+        tapLevel(game, 2);
+        EXPECT_THAT(textOf(game, "text"), testing::StartsWith("Sorry!"));
+    }
+}
+
+TEST(MissingFiles, ANextStepThatCannotBeBuiltEndsTheLevelWithoutProgress)
+{
+    constexpr auto kTable = "Levels/Level1/level1_2_tools.csv";
+    Game game;
+    game.loseResource(kTable);
+    game.start("level1");
+    passGuide(game, "level1-guide");
+    skipStep(game);
+    waitForMap(game);
+    expectErrorAbout(game, kTable);
+    EXPECT_EQ(SavedGame::progress(), 0);
+}
+
+TEST(MissingFiles, AMiniGameThatCannotBeMadeLeavesTheChooserWorking)
+{
+    constexpr auto kLayout = "UI/miniui.ExportJson";
+    Game game;
+    game.loseResource(kLayout);
+    game.start("chooser");
+    for (const char* button : {"choose_1", "choose_2", "choose_3", "choose_4"}) {
+        game.tap(button);
+        ASSERT_TRUE(game.shown<MiniGamesScene>()) << button;
+    }
+    expectErrorAbout(game, kLayout);
+    leaveChooser(game);
+    waitForMap(game);
+}
+
+TEST(MissingFiles, AStoryWithoutItsNextPageEndsOnTheMap)
+{
+    constexpr auto kPage = "story/story2/story2.ExportJson";
+    Game game;
+    game.loseResource(kPage);
+    game.start("story");
+    waitForMap(game);
+    expectErrorAbout(game, kPage);
+}
+
+TEST(MissingFiles, AMapWithoutItsPlacesCanStillBeLeft)
+{
+    constexpr auto kMap = "MapScene/map.tmx";
+    Game game;
+    game.loseResource(kMap);
+    game.start("map");
+    game.tap("btn_home");
+    game.waitFor<HomeScene>();
+    expectErrorAbout(game, kMap);
+}
+
+} // namespace
