@@ -3,6 +3,7 @@
 #include "SavedGame.h"
 #include "engine/core/Files.h"
 #include "support/Harness.h"
+#include "support/OrdinaryUser.h"
 
 #include <csignal>
 #include <filesystem>
@@ -20,17 +21,6 @@ using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 namespace {
-
-/// While it lives, permissions bind this process even when it is root's.
-class OrdinaryUser {
-public:
-    OrdinaryUser() { EXPECT_EQ(seteuid(user_ == 0 ? kNobody : user_), 0); }
-    ~OrdinaryUser() { EXPECT_EQ(seteuid(user_), 0); }
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    const uid_t user_ = geteuid();
-};
 
 /// While it lives, a write fails after a file's first few bytes.
 class FullDisk {

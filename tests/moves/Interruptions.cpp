@@ -4,7 +4,6 @@
 #include "LevelFramework/FinishLayer.h"
 #include "LevelFramework/GuideLayer.h"
 #include "SavedGame.h"
-#include "engine/scene/Director.h"
 #include "support/Game.h"
 
 using namespace engine;
@@ -12,27 +11,6 @@ using namespace engine;
 namespace {
 
 constexpr int kFramesApart = 2 * kStepsPerSecond;
-
-struct BrokenOff {};
-
-/// Plays up to a frame and lifts the finger there. False when the level is over before that.
-bool playUpTo(Game& game, int frame, const std::function<void(Harness&)>& play)
-{
-    game.frame = [&] {
-        if (frame-- == 0)
-            throw BrokenOff{};
-        Director::get().step();
-    };
-    bool brokenOff = false;
-    try {
-        play(game);
-    } catch (const BrokenOff&) {
-        brokenOff = true;
-    }
-    game.frame = nullptr;
-    game.release();
-    return brokenOff;
-}
 
 /// Taps one of the step's buttons and says yes. False when the button cannot be had just now.
 bool confirm(Game& game, const std::string& button)
@@ -77,7 +55,7 @@ void expectCleanInterruptions(int level, Interruption how, const std::function<v
         SCOPED_TRACE("broken off at frame " + std::to_string(frame));
         Game game;
         game.start("level" + std::to_string(level));
-        if (!playUpTo(game, frame, play))
+        if (!game.playUpTo(frame, play))
             break;
         if (!confirm(game, skips ? "btn_skip" : "btn_map"))
             continue;

@@ -2,6 +2,7 @@
 
 #include "AdapterScreen.h"
 #include "StartScreens.h"
+#include "engine/scene/Director.h"
 
 Game::Game(const Options& options) : Harness(options)
 {
@@ -13,4 +14,23 @@ void Game::start(const std::string& screen)
 {
     if (!application_.onLaunch() || !startAtScreen(screen))
         throw std::runtime_error("the game does not start at " + screen);
+}
+
+bool Game::playUpTo(int frames, const std::function<void(Harness&)>& play)
+{
+    struct BrokenOff {};
+    frame = [&] {
+        if (frames-- == 0)
+            throw BrokenOff{};
+        engine::Director::get().step();
+    };
+    bool brokenOff = false;
+    try {
+        play(*this);
+    } catch (const BrokenOff&) {
+        brokenOff = true;
+    }
+    frame = nullptr;
+    release();
+    return brokenOff;
 }
