@@ -8,14 +8,14 @@ public:
     /// Moves on by one lane and returns it.
     int next()
     {
-        if (lane >= kLast)
-            step = -1;
-        else if (lane <= kFirst)
-            step = 1;
-        return lane += step;
+        if (gearLane >= kLast)
+            gearLaneStep = -1;
+        else if (gearLane <= kFirst)
+            gearLaneStep = 1;
+        return gearLane += gearLaneStep;
     }
 
 private:
-    int lane = 0;
-    int step = 1;
+    int gearLane = 0;
+    int gearLaneStep = 1;
 };

@@ -21,15 +21,16 @@ namespace {
 
 constexpr auto kLayout = "UI/miniui.ExportJson";
 constexpr auto kGameOverSound = "MiniGames/Sounds/gameover.mp3";
+constexpr float kRestartFade = 0.5f;
 
 struct CurrentGame {
-    int index = 0;
+    int currentGameIndex = 0;
 };
 
 MiniGameLayer* makeGame(int index)
 {
-    service<CurrentGame>().index = index;
-    return miniGameEntry(index).create();
+    service<CurrentGame>().currentGameIndex = index;
+    return createMiniGameLayer(index);
 }
 
 Scene* sceneFor(MiniGameLayer* game)
@@ -39,6 +40,11 @@ Scene* sceneFor(MiniGameLayer* game)
     Scene* scene = game->needPhysicsScene() ? PhysicsScene::create() : Scene::create();
     scene->addChild(game);
     return scene;
+}
+
+void applicationWillEnterForeground()
+{
+    EventHelper::sendEvent(EVENT_TYPE_MINIGAME, MiniGameLayer::getCurrentGameIndex());
 }
 
 } // namespace
@@ -60,7 +66,7 @@ Scene* MiniGameLayer::createSceneOf(MiniGameIndex index)
 
 int MiniGameLayer::getCurrentGameIndex()
 {
-    return service<CurrentGame>().index;
+    return service<CurrentGame>().currentGameIndex;
 }
 
 bool MiniGameLayer::initWithUI(const std::string&, bool useTimer)
@@ -87,8 +93,7 @@ void MiniGameLayer::onEnter()
 {
     BaseGameLayer::onEnter();
     Notifications& notifications = Notifications::get();
-    notifications.observe(this, notices::kEnteredForeground,
-                          [](const Value&) { EventHelper::sendEvent(EVENT_TYPE_MINIGAME, getCurrentGameIndex()); });
+    notifications.observe(this, notices::kEnteredForeground, [](const Value&) { applicationWillEnterForeground(); });
     notifications.observe(this, notices::kSplashShown, [this](const Value& payload) { spashShow(payload); });
 }
 
@@ -119,7 +124,7 @@ void MiniGameLayer::timeUpdate(float)
     }
 }
 
-void MiniGameLayer::listenToPlayer(TouchListener listener)
+void MiniGameLayer::setTouchEnable(TouchListener listener)
 {
     // The pause holds only the listeners of this layer itself, not those of its sub-layers.
     getContentLayer()->addTouchListener({
@@ -183,7 +188,7 @@ void MiniGameLayer::popupFinishLayer()
 void MiniGameLayer::resetGame()
 {
     const int index = getCurrentGameIndex();
-    Director::get().replaceScene(sceneFor(makeGame(index)), miniGameEntry(index).restartFade);
+    Director::get().replaceScene(sceneFor(makeGame(index)), index == kSortingGame ? 0 : kRestartFade);
 }
 
 void MiniGameLayer::leaveForChooser(int gemsWon, float fadeSeconds)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AudioHelper.h"
 #include "MiniGames/MiniGameTable.h"
 #include "engine/core/Value.h"
 #include "libs/vrk_extends/BaseGameLayer.h"
@@ -70,7 +71,7 @@ protected:
     void popupFinishLayer();
     /// Hands the game the touches that reach its content, but only while it is neither paused nor over. A touch that
     /// outlasts the play is cancelled.
-    void listenToPlayer(engine::TouchListener listener);
+    void setTouchEnable(engine::TouchListener listener);
     /// Loads effects ahead of their use, and unloads them when the player leaves for the chooser.
     void preloadSounds(std::initializer_list<const char*> sounds);
     /// Loads an armature file, and drops it when the player leaves for the chooser.
@@ -82,7 +83,7 @@ protected:
     /// Rings a bell of the kind 0 to 2 and adds its time.
     void collectBell(int kind);
     /// Lets a number such as "+5" or "-3" float up from a point and fade.
-    void showAmount(int amount, engine::Vec2 position);
+    void showLabel(int amount, engine::Vec2 position);
     /// Sends a trail of stars from a point to the score.
     void playScoreParticle(engine::Vec2 position);
     void refreshTimeText();
@@ -102,6 +103,8 @@ protected:
 private:
     void onTipsLayerClosed();
     engine::Node* takeScoreParticle();
+    void recycleScoreParticle(engine::Node* holder);
+    void showTimeLabel(int seconds);
     void releaseAssets();
 
     engine::Text* timerText = nullptr;

@@ -52,7 +52,12 @@ void MiniGameLayer::addTime(int seconds)
 {
     gameTime += seconds;
     refreshTimeText();
-    showAmount(seconds, VisibleRect::center());
+    showTimeLabel(seconds);
+}
+
+void MiniGameLayer::showTimeLabel(int seconds)
+{
+    showLabel(seconds, VisibleRect::center());
 }
 
 void MiniGameLayer::collectBell(int kind)
@@ -61,7 +66,7 @@ void MiniGameLayer::collectBell(int kind)
     addTime(kBellSeconds.at(static_cast<std::size_t>(kind)));
 }
 
-void MiniGameLayer::showAmount(int amount, Vec2 position)
+void MiniGameLayer::showLabel(int amount, Vec2 position)
 {
     BitmapLabel*& label = amount < 0 ? penaltyLabel : bonusLabel;
     if (!label) {
@@ -70,7 +75,6 @@ void MiniGameLayer::showAmount(int amount, Vec2 position)
             return;
         addToUILayer(label);
     }
-    label->stopAllActions();
     label->setText(format("%+d", amount));
     label->setOpacity(kOpaque);
     label->setPosition(position);
@@ -82,13 +86,16 @@ void MiniGameLayer::playScoreParticle(Vec2 position)
     Node* holder = takeScoreParticle();
     if (!holder)
         return;
-    auto* stars = holder->find<ParticleSystem>(kStarsName);
     holder->setPosition(position);
-    stars->restart();
-    holder->run(sequence(moveTo(kStarsFlight, scoreText->getWorldCenter()), call([=, this] {
-                             stars->stop();
-                             scoreParticlePool.push(holder);
-                         })));
+    holder->find<ParticleSystem>(kStarsName)->restart();
+    holder->run(
+        sequence(moveTo(kStarsFlight, scoreText->getWorldCenter()), call([=, this] { recycleScoreParticle(holder); })));
+}
+
+void MiniGameLayer::recycleScoreParticle(Node* holder)
+{
+    holder->find<ParticleSystem>(kStarsName)->stop();
+    scoreParticlePool.push(holder);
 }
 
 Node* MiniGameLayer::takeScoreParticle()

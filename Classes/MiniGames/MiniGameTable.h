@@ -1,22 +1,10 @@
 #pragma once
 
-#include "AudioHelper.h"
-
 class MiniGameLayer;
 
 /// The mini-games' indexes, which also name their stored records. The chooser offers the first four.
 enum MiniGameIndex : int { kFlyingGame, kFrogGame, kSortingGame, kMoleGame, kRacingGame, kClimbingGame, kTilesGame };
+inline constexpr int kMiniGameCount = kTilesGame + 1;
 
-/// What the shell knows of one game.
-struct MiniGameEntry {
-    /// Null when the game cannot be made.
-    MiniGameLayer* (*create)() = nullptr;
-    std::string tipsText;
-    /// How to play, for those who cannot read: a picture of 460 x 240 points.
-    std::string tipsPicture;
-    std::vector<_SoundEffect> tipsVoice;
-    float restartFade = 0.5f;
-};
-
-/// The row of the game of that index.
-const MiniGameEntry& miniGameEntry(int index);
+/// A new game of that index; null when it cannot be made.
+MiniGameLayer* createMiniGameLayer(int index);

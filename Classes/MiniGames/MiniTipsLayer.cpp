@@ -1,5 +1,6 @@
 #include "MiniGames/MiniTipsLayer.h"
 
+#include "AudioHelper.h"
 #include "MiniGames/MiniGameTable.h"
 #include "Sounds.h"
 #include "engine/actions/Actions.h"
@@ -19,6 +20,36 @@ constexpr auto kSheet = "MiniGames/mini_public.plist";
 constexpr float kGrowSeconds = 0.2f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kPulseScale = 1.1f;
+
+// The next three tables are in the order of `MiniGameIndex`.
+
+constexpr std::array<const char*, kMiniGameCount> MINI_TIPS_TEXT{
+    "Superman is saving the world! Tap the screen to make the superman fly as far as possible.",
+    "Use your finger to tap the lotus leaf. Watch out the steps!",
+    "Keep all the tools in right order.  Sort out the items and make sure they all put into the right order.",
+    "Watch out! Hit the bad guy and be careful bombs!",
+    "Swipe left or right to steer the ambulance. Watch out for cars and roadblocks!",
+    "Help the squirrel climb! Tap the side where the next branch is.",
+    "Tap the tiles to flip them, until all the toys are the same!",
+};
+
+/// How to play, for those who cannot read: pictures of 460 x 240 points.
+constexpr std::array<const char*, kMiniGameCount> kTipsPictures{
+    "MiniGames/SuperMan/tips.png",    "MiniGames/FrogJump/tips.png", "MiniGames/Classify/tips.png",
+    "MiniGames/Mouse/tips.png",       "MiniGames/Racing/tips.png",   "MiniGames/Ladder/tips.png",
+    "MiniGames/Unification/tips.png",
+};
+
+/// Each line with the seconds from its start to that of the next.
+const std::array<std::vector<_SoundEffect>, kMiniGameCount> MINI_TIPS_VOICE{{
+    {{"Levels/VoiceOver/mini_3.mp3", 4}},
+    {{"Levels/VoiceOver/mini_frog.mp3", 4}},
+    {{"Levels/VoiceOver/mini_4_1.mp3", 7}, {"Levels/VoiceOver/mini_4_2.mp3", 0}},
+    {{"Levels/VoiceOver/mini_1.mp3", 3}},
+    {{"Levels/VoiceOver/mini_racing.mp3", 5}},
+    {{"Levels/VoiceOver/mini_climbing.mp3", 4}},
+    {{"Levels/VoiceOver/mini_tiles.mp3", 4}},
+}};
 
 struct CountDownStep {
     const char* frame;
@@ -47,9 +78,9 @@ bool MiniTipsLayer::init(int index)
         return false;
 
     gameIndex = index;
-    setText("text_tips", miniGameEntry(index).tipsText);
+    setText("text_tips", MINI_TIPS_TEXT.at(index));
     if (auto* picture = find<ImageView>("picture_tips"))
-        picture->setPicture(miniGameEntry(index).tipsPicture);
+        picture->setPicture(kTipsPictures.at(index));
     if (Widget* sign = findUIChildByName("sign_play"))
         sign->run(forever(scaleAndBack(kPulseSeconds, kPulseScale)));
     tipsBox->setScale(0);
@@ -67,15 +98,18 @@ void MiniTipsLayer::onEnterTransitionFinished()
 void MiniTipsLayer::playEnterAnim()
 {
     playSound(sounds::kPopupOpen);
-    tipsIcon->run(scaleTo(kGrowSeconds, 1, ease::sineOut));
-    tipsBox->run(
-        sequence(delay(kGrowSeconds), scaleTo(kGrowSeconds, 1, ease::sineOut), call([this] { onBoxShown(); })));
+    tipsIcon->run(sequence(scaleTo(kGrowSeconds, 1, ease::sineOut), call([this] { onIconShown(); })));
+}
+
+void MiniTipsLayer::onIconShown()
+{
+    tipsBox->run(sequence(scaleTo(kGrowSeconds, 1, ease::sineOut), call([this] { onBoxShown(); })));
 }
 
 void MiniTipsLayer::onBoxShown()
 {
     tapEnabled = true;
-    AudioHelper::getInstance()->playSounds(miniGameEntry(gameIndex).tipsVoice);
+    AudioHelper::getInstance()->playSounds(MINI_TIPS_VOICE.at(gameIndex));
 }
 
 void MiniTipsLayer::onCoverTouched()

@@ -15,6 +15,7 @@ protected:
 
 private:
     void playEnterAnim();
+    void onIconShown();
     void onBoxShown();
     void countDown();
 

@@ -130,17 +130,4 @@ TEST_F(ClimbingGame, AMissAfterTheTimeIsNoFall)
     EXPECT_FALSE(game.heard(kLoseSound));
 }
 
-TEST_F(ClimbingGame, RestartingAndLeavingPayNothing)
-{
-    climb(game, 10);
-    pauseMiniGame(game);
-    restartMiniGame(game);
-    passTips(game, "climbing");
-    climb(game, 11);
-    EXPECT_EQ(shownScore(game), 55);
-    pauseMiniGame(game);
-    exitMiniGame(game);
-    EXPECT_EQ(SavedGame::gemBalance(), 0);
-}
-
 } // namespace

@@ -199,4 +199,12 @@ TEST_F(FlyingGame, TheLanesSweepOnThroughARestart)
     EXPECT_THAT(lanes, ElementsAre(1, 2, 3, 2, 1, 0, 1, 2));
 }
 
+TEST_F(FlyingGame, LeavingInMidFlightPaysNothing)
+{
+    hoverUntil(game, "ten gems' worth", [&] { return shownScore(game) >= 10; });
+    pauseMiniGame(game);
+    exitMiniGame(game);
+    EXPECT_EQ(SavedGame::gemBalance(), 0);
+}
+
 } // namespace

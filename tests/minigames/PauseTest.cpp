@@ -1,5 +1,7 @@
 #include "MiniGames/MiniGameTable.h"
 #include "SavedGame.h"
+#include "engine/scene/Director.h"
+#include "moves/ClimbingMoves.h"
 #include "moves/HoppingMoves.h"
 #include "moves/SortingMoves.h"
 #include "moves/TilesMoves.h"
@@ -25,7 +27,8 @@ TEST_P(MiniGamePause, RestartBeginsAfreshAndExitStoresNothing)
     passTips(game, name);
     play(game, 2);
     pauseMiniGame(game);
-    restartMiniGame(game);
+    game.tap("btn_restart");
+    EXPECT_EQ(engine::Director::get().isFading(), index != kSortingGame);
     passTips(game, name);
     EXPECT_EQ(shownTime(game), "00:45");
 
@@ -40,6 +43,7 @@ TEST_P(MiniGamePause, RestartBeginsAfreshAndExitStoresNothing)
 INSTANTIATE_TEST_SUITE_P(, MiniGamePause,
                          testing::Values(PausedGame{"hopping", kFrogGame, hop, 5},
                                          PausedGame{"sorting", kSortingGame, sortToys, 5},
+                                         PausedGame{"climbing", kClimbingGame, climb, 5},
                                          PausedGame{"tiles", kTilesGame, solveBoards, 10}),
                          [](const auto& row) { return row.param.name; });
 

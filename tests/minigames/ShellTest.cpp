@@ -26,7 +26,7 @@ class HastyGame : public MiniGameLayer {
 public:
     bool init() override
     {
-        listenToPlayer({.began = [this](const Touch& touch) {
+        setTouchEnable({.began = [this](const Touch& touch) {
             addScore(25);
             playScoreParticle(touch.location);
             return true;
@@ -96,6 +96,20 @@ TEST_F(MiniGameShell, TipsSpeakThenCountDownWhileTheClockStands)
     EXPECT_EQ(shownTime(game), "00:45");
     game.step();
     EXPECT_EQ(shownTime(game), "00:44");
+}
+
+TEST_F(MiniGameShell, ASecondTipFollowsAfterSevenSecondsUnlessThePlayerHasTapped)
+{
+    constexpr auto kSecondTip = "Levels/VoiceOver/mini_4_2.mp3";
+    game.start("sorting");
+    passTips(game, "sorting");
+    game.wait(3);
+    pauseMiniGame(game);
+    restartMiniGame(game);
+    game.wait(6.9f);
+    EXPECT_FALSE(game.heard(kSecondTip));
+    game.wait(0.2f);
+    EXPECT_TRUE(game.heard(kSecondTip));
 }
 
 TEST_F(MiniGameShell, PauseStopsThePlayAndRestartBeginsAfresh)
@@ -189,12 +203,16 @@ TEST_F(MiniGameShell, ASplashHoldsClockAndMusicAndLeavesAPausedGamePaused)
         EXPECT_EQ(hole->getHoleState(), HOLE_NORMAL);
 }
 
-TEST_F(MiniGameShell, ReturningToTheForegroundReportsTheGame)
+TEST(MiniGameAnalytics, ReturningToTheForegroundReportsOnlyTheChoosersGames)
 {
-    startMoles();
-    Analytics::getInstance()->endSession();
-    Notifications::get().post("APPLICATION_ENTER_FOREGROUND");
-    EXPECT_NE(Analytics::getInstance()->currentScreen(), "");
+    for (const auto& [name, reported] : {std::pair{"mole", true}, std::pair{"racing", false}}) {
+        Game game;
+        game.start(name);
+        waitForTips(game);
+        Analytics::getInstance()->endSession();
+        Notifications::get().post("APPLICATION_ENTER_FOREGROUND");
+        EXPECT_EQ(Analytics::getInstance()->currentScreen() != "", reported) << name;
+    }
 }
 
 TEST(MiniGameClock, ShowsMinutesAndSeconds)

@@ -31,12 +31,7 @@ bool Ladder::init()
     if (!initWithUI() || !SpriteFrameCache::get().addSheet(kSheet) || !initTree() || !initModel())
         return false;
     setBackground(kForest);
-    listenToPlayer({.began = [this](const Touch& touch) {
-        if (isClimbing())
-            return false;
-        moveDownward(touch.location.x <= trunks.front()->getPosition().x);
-        return true;
-    }});
+    setTouchEnable({.began = [this](const Touch& touch) { return onTouchBegan(touch.location); }});
     preloadSounds({sounds::kJump, kBiteSound, kLoseSound});
     return true;
 }
@@ -75,9 +70,13 @@ bool Ladder::generateBranches(int index)
     return true;
 }
 
-bool Ladder::isClimbing() const
+bool Ladder::onTouchBegan(Vec2 point)
 {
-    return trunks.back()->hasActions();
+    const bool moving = trunks.back()->hasActions();
+    if (moving)
+        return false;
+    moveDownward(point.x <= trunks.front()->getPosition().x);
+    return true;
 }
 
 void Ladder::moveDownward(bool left)

@@ -20,7 +20,7 @@ private:
     bool initTree();
     bool initModel();
     bool generateBranches(int index);
-    bool isClimbing() const;
+    bool onTouchBegan(engine::Vec2 point);
     void moveDownward(bool left);
     void jumpEnd(TreeSegment* reached);
 

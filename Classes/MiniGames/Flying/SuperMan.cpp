@@ -58,13 +58,8 @@ bool SuperMan::init()
         !initSky() || !initSuperMan())
         return false;
     initTopGround();
-    listenToPlayer({.began = [this](const Touch&) {
-        heroBody->setVelocity(kLift);
-        return true;
-    }});
-    ContactListener::attach(this, [this](PhysicsBody& first, PhysicsBody& second) {
-        handleCollision(&first == heroBody ? second : first);
-    });
+    setTouchEnable({.began = [this](const Touch&) { return onTouchBegan(); }});
+    ContactListener::attach(this, [this](PhysicsBody& first, PhysicsBody& second) { onContactBegin(first, second); });
     setUpdating(true);
     preloadSounds({kBirdSound, kBellSound, kPlaneSound});
     return true;
@@ -76,6 +71,8 @@ bool SuperMan::initSky()
     background2 = Sprite::create(kSky);
     if (!background1 || !background2)
         return false;
+    // Smoothing would blur the edges of the two skies into a seam.
+    background1->getTexture()->setSmooth(false);
     background1->setPosition(designCenter());
     placeAfter(background2, background1);
     addToBgLayer(background1);
@@ -90,7 +87,7 @@ bool SuperMan::initSuperMan()
         return false;
     hero->setName("hero");
     hero->play(kFlyingMovement);
-    hero->onComplete([this](const std::string& movement) { onHeroMovementEnded(movement); });
+    hero->onComplete([this](const std::string& movement) { onMovementEvent(movement); });
     hero->setScale(kHeroScale);
     hero->setPosition(VisibleRect::left() + Vec2{hero->getBoundingBox().size.width, 0});
     heroBody = PhysicsBody::attach(hero, {.size = solidPart(hero),
@@ -170,7 +167,13 @@ void SuperMan::generateGears()
     }
 }
 
-void SuperMan::update(float)
+bool SuperMan::onTouchBegan()
+{
+    heroBody->setVelocity(kLift);
+    return true;
+}
+
+void SuperMan::scroll()
 {
     scrollSky();
     scrollGears();
@@ -194,6 +197,11 @@ void SuperMan::scrollGears()
             gear->removeFromParent();
     }
     std::erase_if(gears, [](const Node* gear) { return !gear->getParent(); });
+}
+
+void SuperMan::onContactBegin(const PhysicsBody& first, const PhysicsBody& second)
+{
+    handleCollision(&first == heroBody ? second : first);
 }
 
 void SuperMan::handleCollision(const PhysicsBody& body)
@@ -240,7 +248,7 @@ void SuperMan::hitGround()
     runAfter(kFallSeconds, [this] { popupFinishLayer(); });
 }
 
-void SuperMan::onHeroMovementEnded(const std::string& movement)
+void SuperMan::onMovementEvent(const std::string& movement)
 {
     if (movement == kBirdMovement)
         hero->play(kFlyingMovement);

@@ -23,7 +23,7 @@ public:
 
 protected:
     void onEnter() override;
-    void update(float seconds) override;
+    void update(float) override { scroll(); }
     void gameStart() override;
     void onSecondPlayed() override;
     void spashShow(const engine::Value& payload) override;
@@ -34,14 +34,17 @@ private:
     void initTopGround();
     void holdHero(bool held);
     void generateGears();
+    bool onTouchBegan();
+    void scroll();
     void scrollSky();
     void scrollGears();
+    void onContactBegin(const engine::PhysicsBody& first, const engine::PhysicsBody& second);
     void handleCollision(const engine::PhysicsBody& body);
     void hitPlane();
     void hitBird(engine::Node* bird);
     void hitBell(engine::Node* bell);
     void hitGround();
-    void onHeroMovementEnded(const std::string& movement);
+    void onMovementEvent(const std::string& movement);
 
     engine::Armature* hero = nullptr;
     /// Null once a plane has hit him.

@@ -44,7 +44,7 @@ bool FrogJump::init()
         return false;
     setBackground(kBackground);
     preloadSounds({sounds::kJump, kSplashSound, kBellSound});
-    listenToPlayer({.began = [this](const Touch& touch) { return onTouchBegan(touch.location); }});
+    setTouchEnable({.began = [this](const Touch& touch) { return onTouchBegan(touch.location); }});
     for (int row = 0; row < kRows; ++row)
         generateLeaves(row);
     return initModel();

@@ -41,7 +41,7 @@ bool Mouse::init()
         return false;
     setBackground(kBackground);
     preloadSounds({kBombSound, kHitSound});
-    listenToPlayer({.began = [this](const Touch& touch) { return onTouchBegan(touch.location); }});
+    setTouchEnable({.began = [this](const Touch& touch) { return onTouchBegan(touch.location); }});
     return initHoles() && initHammer();
 }
 
@@ -140,7 +140,7 @@ void Mouse::touchCharacter(MouseHole* hole)
 {
     hole->onhit();
     addScore(kPointsPerHit);
-    showAmount(kPointsPerHit, hole->getPosition());
+    showLabel(kPointsPerHit, hole->getPosition());
 }
 
 void Mouse::touchBomb(MouseHole* hole)

@@ -16,7 +16,7 @@ bool MouseHole::init(const std::string& armatureName)
     armature = Armature::create(armatureName);
     if (!armature)
         return false;
-    armature->onComplete([this](const std::string&) { onMovementEnded(); });
+    armature->onComplete([this](const std::string&) { onMovementEvent(); });
     addChild(armature);
     changeHoleNormal();
     return true;
@@ -48,7 +48,7 @@ Rect MouseHole::getHitBox() const
     return {getPosition() + kHitBox.origin, kHitBox.size};
 }
 
-void MouseHole::onMovementEnded()
+void MouseHole::onMovementEvent()
 {
     if (holeState == HOLE_APPEAR)
         changeHoleWait();

@@ -31,7 +31,7 @@ public:
     engine::Rect getHitBox() const;
 
 private:
-    void onMovementEnded();
+    void onMovementEvent();
     void changeHoleWait();
     void changeHoleDisappear();
     void changeHoleNormal();

@@ -31,10 +31,7 @@ bool Car::init(const std::string& armatureName, const std::string& movementName,
         return false;
     armature->play(movementName);
     armature->pause();
-    armature->onComplete([this](const std::string& movement) {
-        if (movement == brokenName)
-            removeCar();
-    });
+    armature->onComplete([this](const std::string& movement) { onMovementEvent(movement); });
 
     setContentSize(armature->getContentSize());
     setAnchor(armature->getAnchor());
@@ -119,6 +116,12 @@ void Car::updateCarLogic()
         return removeCar();
     setVisible(belowCrest >= 0);
     setOpacity(static_cast<int>(kOpaque * std::min(belowCrest, stillToGo) / kFadingLength));
+}
+
+void Car::onMovementEvent(const std::string& movement)
+{
+    if (movement == brokenName)
+        removeCar();
 }
 
 void Car::removeCar()

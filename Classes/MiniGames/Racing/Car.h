@@ -53,6 +53,7 @@ protected:
 private:
     void updateCarPosition();
     void updateCarLogic();
+    void onMovementEvent(const std::string& movement);
     void removeCar();
 
     engine::Armature* armature = nullptr;

@@ -47,11 +47,9 @@ bool Racing::init()
     if (!initWithUI() || !loadArmatures(kRoadFile) || !loadArmatures(kVehiclesFile) || !initBackGround() ||
         !initMyCar())
         return false;
-    listenToPlayer({.began = [this](const Touch&) { return canSwipe; },
-                    .ended = [this](const Touch& touch) { onSwipe(touch.location.x - touch.start.x); }});
-    ContactListener::attach(this, [this](PhysicsBody& first, PhysicsBody& second) {
-        handleCollision(first.getCategory() == MY_CAR_CATEGORY ? second : first);
-    });
+    setTouchEnable({.began = [this](const Touch&) { return canSwipe; },
+                    .ended = [this](const Touch& touch) { onTouchEnded(touch); }});
+    ContactListener::attach(this, [this](PhysicsBody& first, PhysicsBody& second) { onContactBegin(first, second); });
     preloadSounds({kStartSound, kDriveBySound, kHitSound, kCrashSound});
     return true;
 }
@@ -123,24 +121,30 @@ void Racing::generateGears()
     Car* vehicle = slowState == SlowState::Driving ? createTraffic() : nullptr;
     if (!vehicle)
         return;
-    matchRoadSpeed(vehicle, roadSpeed);
-    vehicle->setRemoveCallback([this](Car* gone) { std::erase(cars, gone); });
+    matchRoadSpeed(vehicle, speedFactor);
+    vehicle->setRemoveCallback([this](Car* gone) { onCarRemove(gone); });
     vehicle->start();
     cars.emplace_back(vehicle);
     addToContentLayer(vehicle, vehicle->getZOrder());
 }
 
-void Racing::onSwipe(float distance)
+void Racing::onTouchEnded(const Touch& touch)
 {
+    const float distance = touch.location.x - touch.start.x;
     if (std::abs(distance) >= kShortestSwipe)
-        changeLane(std::clamp(myCar->getRowIndex() + (distance > 0 ? 1 : -1), kFirstRow, kLastRow));
+        setMyCarRow(std::clamp(myCar->getRowIndex() + (distance > 0 ? 1 : -1), kFirstRow, kLastRow));
 }
 
-void Racing::changeLane(int row)
+void Racing::setMyCarRow(int row)
 {
     canSwipe = false;
     myCar->setRowIndex(row);
-    myCar->run(sequence(moveTo(kLaneChangeSeconds, myPlaceIn(row)), call([this] { canSwipe = true; })));
+    myCar->run(sequence(moveTo(kLaneChangeSeconds, myPlaceIn(row)), call([this] { onLaneChangeEnd(); })));
+}
+
+void Racing::onContactBegin(PhysicsBody& first, PhysicsBody& second)
+{
+    handleCollision(first.getCategory() == MY_CAR_CATEGORY ? second : first);
 }
 
 void Racing::handleCollision(PhysicsBody& body)
@@ -180,21 +184,21 @@ void Racing::slowDown()
 void Racing::updateMySpeed()
 {
     if (slowState == SlowState::Braking) {
-        if (roadSpeed > kCrawlingSpeed)
-            setRoadSpeed(roadSpeed - 1);
+        if (speedFactor > kCrawlingSpeed)
+            doSetMySpeed(speedFactor - 1);
         else
             slowState = SlowState::Recovering;
-    } else if (roadSpeed < kFullSpeed) {
-        setRoadSpeed(roadSpeed + 1);
+    } else if (speedFactor < kFullSpeed) {
+        doSetMySpeed(speedFactor + 1);
     } else {
         slowState = SlowState::Driving;
         cancelTimer(kSpeedTimer);
     }
 }
 
-void Racing::setRoadSpeed(int speed)
+void Racing::doSetMySpeed(int speed)
 {
-    roadSpeed = speed;
+    speedFactor = speed;
     background->setSpeed(static_cast<float>(speed) / kFullSpeed);
     for (Car* vehicle : cars)
         matchRoadSpeed(vehicle, speed);

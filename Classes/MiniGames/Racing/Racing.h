@@ -23,7 +23,7 @@ public:
 
 protected:
     void gameStart() override;
-    void onSecondPlayed() override { addScore(roadSpeed); }
+    void onSecondPlayed() override { addScore(speedFactor); }
 
 private:
     enum class SlowState { Driving, Braking, Recovering };
@@ -31,14 +31,17 @@ private:
     bool initBackGround();
     bool initMyCar();
     void generateGears();
-    void onSwipe(float distance);
-    void changeLane(int row);
+    void onCarRemove(Car* vehicle) { std::erase(cars, vehicle); }
+    void onTouchEnded(const engine::Touch& touch);
+    void setMyCarRow(int row);
+    void onLaneChangeEnd() { canSwipe = true; }
+    void onContactBegin(engine::PhysicsBody& first, engine::PhysicsBody& second);
     void handleCollision(engine::PhysicsBody& body);
     void hitBlock(engine::PhysicsBody& body);
     void hitCar();
     void slowDown();
     void updateMySpeed();
-    void setRoadSpeed(int speed);
+    void doSetMySpeed(int speed);
 
     /// What rushes past: the road's markings and the palms beside it.
     engine::Armature* background = nullptr;
@@ -46,7 +49,8 @@ private:
     Car* myCar = nullptr;
     /// The cars and roadblocks on the road.
     std::vector<engine::Ref<Car>> cars;
-    int roadSpeed = racing::kFullSpeed;
+    /// The road's speed in tenths, which is also what a second scores.
+    int speedFactor = racing::kFullSpeed;
     SlowState slowState = SlowState::Driving;
     bool canSwipe = true;
 };

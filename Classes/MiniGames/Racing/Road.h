@@ -19,7 +19,7 @@ struct Lane {
 inline constexpr int kFirstRow = 1;
 inline constexpr int kLastRow = 4;
 
-/// The lane of that number, counted from the left.
+/// The lane of that number, counted from the left. Beyond the road, things neither lean nor drift.
 constexpr Lane laneOf(int row)
 {
     constexpr std::array<Lane, kLastRow> kLanes{{
@@ -28,7 +28,7 @@ constexpr Lane laneOf(int row)
         {110, 30, -0.2f, -4},
         {290, 70, -0.55f, -8},
     }};
-    return kLanes.at(static_cast<std::size_t>(row - kFirstRow));
+    return row < kFirstRow || row > kLastRow ? Lane{} : kLanes[static_cast<std::size_t>(row - kFirstRow)];
 }
 
 /// The road's speed counts in tenths, so that braking and recovering end exactly where they should.

@@ -74,9 +74,9 @@ Car* createTraffic()
     return KWUtility::getRandNum(1, 10) <= kCarsInTen ? createCar(row) : createBlock(row);
 }
 
-void matchRoadSpeed(Car* vehicle, int roadSpeed)
+void matchRoadSpeed(Car* vehicle, int speedFactor)
 {
-    const float factor = static_cast<float>(roadSpeed) / kFullSpeed;
+    const float factor = static_cast<float>(speedFactor) / kFullSpeed;
     vehicle->setSpeed(vehicle->getName() == kBlockName ? factor * kBlockSpeed : (2 * factor - 1) * kCarSpeed);
 }
 

@@ -11,6 +11,6 @@ Car* createTraffic();
 
 /// Gives a vehicle the speed that goes with the road's. A roadblock stands on the road; a car drives at half the full
 /// speed, and so pulls away from a slower player.
-void matchRoadSpeed(Car* vehicle, int roadSpeed);
+void matchRoadSpeed(Car* vehicle, int speedFactor);
 
 } // namespace racing

@@ -35,7 +35,6 @@ constexpr BoxSlot kSlots[] = {
     {{230, 350}, anchor::kBottomRight, {-1, 1}, 6},
     {{410, 350}, anchor::kBottomLeft, {1, 1}, 13},
 };
-constexpr float kBoxOpenSeconds = 0.3f;
 
 constexpr Vec2 kMarkerPosition{320, 186.5f};
 constexpr int kMarkerZ = 100;
@@ -73,7 +72,8 @@ void place(Node* node, Vec2 position)
 
 bool isRightDirection(Vec2 swipe, const BoxSlot& slot)
 {
-    return swipe.x * slot.direction.x > 0 && swipe.y * slot.direction.y > 0;
+    // A level swipe, as a mouse often makes, points at a lower box: those stand beside the toy.
+    return (swipe.x > 0) == (slot.direction.x > 0) && (swipe.y > 0) == (slot.direction.y > 0);
 }
 
 void shake(Armature* gear)
@@ -89,7 +89,8 @@ bool Classify::init()
         return false;
     setBackground(kBackground);
     preloadSounds({kRightSound, kWrongSound});
-    setTouchEnable();
+    setTouchEnable({.began = [this](const Touch&) { return onTouchBegan(); },
+                    .moved = [this](const Touch& touch) { onTouchMoved(touch); }});
     if (!initBoxes() || !initMarker())
         return false;
     for (int row = 0; row < kRows; ++row) {
@@ -146,21 +147,17 @@ Armature* Classify::generateGear(int row)
     return gear;
 }
 
-void Classify::setTouchEnable()
+bool Classify::onTouchBegan()
 {
-    listenToPlayer({
-        .began =
-            [this](const Touch&) {
-                swipeJudged = false;
-                return true;
-            },
-        .moved =
-            [this](const Touch& touch) {
-                const Vec2 swipe = touch.location - touch.start;
-                if (std::abs(swipe.x) > kSwipeWidth && !std::exchange(swipeJudged, true))
-                    judge(swipe);
-            },
-    });
+    swipeJudged = false;
+    return true;
+}
+
+void Classify::onTouchMoved(const Touch& touch)
+{
+    const Vec2 swipe = touch.location - touch.start;
+    if (std::abs(swipe.x) > kSwipeWidth && !std::exchange(swipeJudged, true))
+        judge(swipe);
 }
 
 void Classify::judge(Vec2 swipe)
@@ -207,10 +204,7 @@ void Classify::openNextBoxIfDue()
     const bool everyOpenBoxHadAToy = static_cast<int>(categoriesSeen.count()) == openBoxCount;
     if (openBoxCount == kBoxes || sortedCount < kSlots[openBoxCount].sortsToOpen || !everyOpenBoxHadAToy)
         return;
-    Node* box = boxes[openBoxCount++];
-    box->setVisible(true);
-    box->setScale(0);
-    box->run(scaleTo(kBoxOpenSeconds, 1, ease::backOut));
+    boxes[openBoxCount++]->setVisible(true);
 }
 
 void Classify::recycleGear(Armature* gear)

@@ -22,7 +22,8 @@ private:
     bool initBoxes();
     bool initMarker();
     engine::Armature* generateGear(int row);
-    void setTouchEnable();
+    bool onTouchBegan();
+    void onTouchMoved(const engine::Touch& touch);
     void judge(engine::Vec2 swipe);
     void putAway(engine::Armature* gear, const engine::Node* box);
     void moveDown();

@@ -97,7 +97,7 @@ bool Unification::init()
     splitCell();
 
     preloadSounds({kTapSound});
-    listenToPlayer({.began = [this](const Touch& touch) { return onTouchBegan(touch.location); }});
+    setTouchEnable({.began = [this](const Touch& touch) { return onTouchBegan(touch.location); }});
     return true;
 }
 
@@ -167,8 +167,10 @@ Sprite* Unification::makeToyTile(int cell)
 
 bool Unification::onTouchBegan(Vec2 point)
 {
+    if (!canTouch)
+        return false;
     const auto hit = std::ranges::find_if(tiles, [&](Sprite* tile) { return tile->containsWorldPoint(point); });
-    if (!canTouch || hit == tiles.end())
+    if (hit == tiles.end())
         return false;
     if ((*hit)->getTag() == GIFT_TAG)
         touchGear();
@@ -224,5 +226,5 @@ void Unification::buildNextBoard()
         part->setScale(0);
         part->run(scaleTo(kBoardGrowSeconds, 1));
     }
-    runAfter(kBoardGrowSeconds, [this] { canTouch = true; });
+    runAfter(kBoardGrowSeconds, [this] { onBoardShown(); });
 }

@@ -39,6 +39,7 @@ private:
     void onFlipEnd(const engine::Sprite* tile);
     void next();
     void buildNextBoard();
+    void onBoardShown() { canTouch = true; }
 
     engine::Node* boardFrame = nullptr;
     engine::Node* board = nullptr;
