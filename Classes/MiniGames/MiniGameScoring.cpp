@@ -75,6 +75,8 @@ void MiniGameLayer::showLabel(int amount, Vec2 position)
             return;
         addToUILayer(label);
     }
+    // What is left of the last number's fade would hide this one.
+    label->stopAllActions();
     label->setText(format("%+d", amount));
     label->setOpacity(kOpaque);
     label->setPosition(position);

@@ -1,6 +1,7 @@
 #include "EncodedStorage.h"
 #include "MiniGames/MiniGameTable.h"
 #include "SavedGame.h"
+#include "engine/text/BitmapLabel.h"
 #include "engine/ui/Text.h"
 #include "moves/ChooserMoves.h"
 #include "moves/MoleMoves.h"
@@ -67,6 +68,23 @@ TEST_F(MoleGame, AMoleScoresOnceAndOnlyOnItsWayUpOrWhileUp)
     EXPECT_EQ(shownScore(game), 5);
     EXPECT_EQ(game.timesHeard("MiniGames/Sounds/mouse/drum_hit.mp3"), 3);
     game.waitForNo("hammer", 0.5f);
+}
+
+TEST_F(MoleGame, AQuickSecondHitShowsItsPointsInFull)
+{
+    const auto isMoleUp = [](const MouseHole* hole) {
+        return hole->getHoleType() == MOUSE_HOLE_CHARACTER && hole->getHoleState() == HOLE_WAIT;
+    };
+    const MouseHole* second = nullptr;
+    game.waitUntil("a mole to rise beside one that is up", [&] {
+        second = &waitForHole(game, MOUSE_HOLE_CHARACTER, HOLE_APPEAR);
+        return std::ranges::any_of(game.allShown<MouseHole>(), isMoleUp);
+    });
+    whackMoles(game, 1);
+    game.wait(0.35f);
+    tapHole(game, *second);
+    EXPECT_EQ(shownScore(game), 10);
+    EXPECT_GT(game.waitFor<BitmapLabel>().getOpacity(), 200);
 }
 
 TEST_F(MoleGame, AHitMoleLeavesNoGhost)
