@@ -22,7 +22,7 @@ void expectErrorAbout(Harness& game, const std::string& file)
 
 TEST(MissingFiles, ALevelThatCannotBeBuiltLeadsBackToAWorkingMap)
 {
-    for (const char* file : {"Levels/plate.png", "UI/level_common.ExportJson", "Levels/Level1/level1_1_tools.csv"}) {
+    for (const char* file : {"Levels/plate.png", "UI/level_common.ExportJson"}) {
         Game game;
         game.loseResource(file);
         game.start("map");
@@ -37,16 +37,32 @@ TEST(MissingFiles, ALevelThatCannotBeBuiltLeadsBackToAWorkingMap)
     }
 }
 
+TEST(MissingFiles, AStepWithoutItsToolsCanStillBeSkipped)
+{
+    for (const auto& [level, table, steps] : {std::tuple{"level1", "Levels/Level1/level1_1_tools.csv", 2},
+                                              {"level2", "Levels/Level2/level1_2_tools.csv", 2},
+                                              {"level4", "Levels/Level4/level2_1_tools.csv", 1}}) {
+        Game game;
+        game.loseResource(table);
+        game.start(level);
+        game.wait(6); // Until the guide has gone.
+        for (int step = 0; step < steps; ++step)
+            skipStep(game);
+        waitForMap(game);
+        expectErrorAbout(game, table);
+    }
+}
+
 TEST(MissingFiles, ANextStepThatCannotBeBuiltEndsTheLevelWithoutProgress)
 {
-    constexpr auto kTable = "Levels/Level1/level1_2_tools.csv";
+    constexpr auto kCup = "Levels/Level1/bb/bb.ExportJson";
     Game game;
-    game.loseResource(kTable);
+    game.loseResource(kCup);
     game.start("level1");
     passGuide(game, "level1-guide");
     skipStep(game);
     waitForMap(game);
-    expectErrorAbout(game, kTable);
+    expectErrorAbout(game, kCup);
     EXPECT_EQ(SavedGame::progress(), 0);
 }
 

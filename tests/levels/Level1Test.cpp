@@ -1,5 +1,6 @@
 #include "Levels/Level1/Level1.h"
 #include "FrontEnd/MapScene.h"
+#include "Levels/Common/SidePlate.h"
 #include "Levels/Common/SuctionCup.h"
 #include "SavedGame.h"
 #include "Sounds.h"
@@ -50,20 +51,29 @@ TEST_P(Level1Shapes, IsPlayedFromTheMapAndOpensTheNextLevel)
     EXPECT_EQ(game.music(), "Sounds/Public/bgm_ingame1.mp3");
     playLevel1(game);
     EXPECT_EQ(SavedGame::progress(), 1);
+    enterLevel(game, 2);
 }
 
-TEST_P(Level1Shapes, WeedsComeOffWhereTheyAreSeen)
+TEST(Level1, WeedsAndDirtTake26WipesOnHer)
 {
-    Game game({.window = GetParam()});
+    Game game;
     game.start("level1");
     makeSprayBottle(game);
     sweepWith(game, "fog");
     sweepWith(game, "staff");
 
-    const Node& weed = partOfHer(game, "weed");
-    bringTipTo(game, pickUpTool(game, "papper"), weed.getWorldCenter());
-    game.rubUntil("the weed to go", [&] { return weed.getOpacity() == 0; });
-    EXPECT_EQ(partOfHer(game, "dirty_4").getOpacity(), 0);
+    const KWTool& paper = pickUpTool(game, "papper");
+    const Vec2 onSkirt = game.finger() + partOfHer(game, "dirty_2").getWorldCenter() - paper.getWorldResponsePoint();
+    const auto rub = [&](Vec2 around, int moves) {
+        for (int move = 0; move < moves; ++move)
+            game.moveFinger(around + Vec2{move % 2 ? 4.f : -4.f, 0});
+    };
+    rub(onSkirt + Vec2{200, 0}, 30);
+    rub(onSkirt, 1 + 25); // The move that arrives does not count.
+    for (const char* bone : {"weed", "dirty_1", "dirty_4"})
+        EXPECT_EQ(partOfHer(game, bone).getOpacity(), 5) << bone;
+    EXPECT_FALSE(game.heard("Sounds/Public/alldone.mp3"));
+    rub(onSkirt, 1);
     EXPECT_TRUE(game.heard("Sounds/Public/alldone.mp3"));
 }
 
@@ -102,6 +112,30 @@ TEST(Level1, SweepCountsOnlyDownwardMovesOnTheBottleAcrossTouches)
     drag({0, -11});
     EXPECT_FALSE(game.shown("sweeper"));
     waitForTool(game, "staff");
+}
+
+TEST(Level1, TweezersLiftOneScaleATripHoweverOftenTheyAreGrabbed)
+{
+    Game game;
+    skipToSecondStep(game);
+    useTool(game, "knife");
+    const KWTool& tweezers = waitForTool(game, "tweezer");
+    const Vec2 home = tweezers.getWorldCenter();
+    const Vec2 toTip = pickUpTool(game, "tweezer").getWorldResponsePoint() - game.finger();
+    bringToTarget(game, tweezers);
+    game.release();
+
+    int grabs = 0;
+    while (!tweezers.isEnabled()) {
+        game.drag(home, partOfHer(game, "scale_2").getWorldCenter() - toTip, 4);
+        ASSERT_LT(++grabs, 100);
+    }
+    EXPECT_GT(grabs, 10);
+    EXPECT_EQ(game.timesHeard("Sounds/Level1/curet.mp3"), 1);
+    EXPECT_EQ(game.timesHeard("Sounds/Level1/putinplate.mp3"), 1);
+    EXPECT_EQ(tweezers.getBoneRectCount(), 4u);
+    EXPECT_FALSE(partOfHer(game, "scale_1").isShown());
+    EXPECT_GT(game.waitFor<SidePlate>().getPosition().x, View::get().getBounds().maxX()) << "the plate is still in";
 }
 
 TEST(Level1, StitchesAreSeenUntilTheCupHasBeenRubbed)

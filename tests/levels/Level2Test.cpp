@@ -108,6 +108,23 @@ TEST_F(FaceSurgery, ASmudgeTakes85WipesAndLeavesNoArrow)
     EXPECT_EQ(std::ranges::count(sprites, "arrow.png", &Sprite::getPictureName), 0);
 }
 
+TEST_F(FaceSurgery, TheProbesWavesSpreadFromTheLightThatItIsOn)
+{
+    skipToSecondStep();
+    for (int left = Level2::kLightCount; left > 0; --left) {
+        const auto before = waitForTool(*this, "ultrasonic").getTargetRects();
+        useTool(*this, "ultrasonic");
+        step();
+        const auto armatures = allShown<Armature>();
+        const Armature* waves = *std::ranges::find(armatures, "light", &Armature::getArmatureName);
+        const Vec2 middle = waves->display("wave_0")->getWorldCenter();
+
+        const auto& after = waitForTool(*this, "ultrasonic").getTargetRects();
+        for (const auto& [name, rect] : before)
+            EXPECT_EQ((middle - rect.center()).length() < 2, !after.contains(name)) << name;
+    }
+}
+
 TEST_F(FaceSurgery, TheLightsStayLitUntilTheLastAndThenMakeWayForTheMask)
 {
     skipToSecondStep();

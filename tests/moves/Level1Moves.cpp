@@ -1,5 +1,6 @@
 #include "moves/Level1Moves.h"
 
+#include "Levels/Level1/Level1.h"
 #include "moves/CabinetMoves.h"
 #include "moves/LevelMoves.h"
 #include "moves/SuctionCupMoves.h"
@@ -41,12 +42,22 @@ void sweepWith(Harness& game, const std::string& tool)
     game.stage("level1-" + tool + "-done");
 }
 
+void wipeSkirt(Harness& game)
+{
+    const Vec2 skirt = game.waitFor<Level1>().getModel()->display("dirty_2")->getWorldCenter();
+    const KWTool& paper = pickUpTool(game, "papper");
+    bringTipTo(game, paper, skirt);
+    game.stage("level1-paper");
+    game.rubUntil("the weeds to go", [&] { return paper.getBoneRectCount() == 0; });
+    game.release();
+}
+
 void playLevel1Step1(Harness& game)
 {
     makeSprayBottle(game);
     sweepWith(game, "fog");
     sweepWith(game, "staff");
-    rubWithTool(game, "papper", "level1-paper");
+    wipeSkirt(game);
 }
 
 void clearHerLegs(Harness& game)

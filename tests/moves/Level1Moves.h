@@ -8,6 +8,8 @@
 void makeSprayBottle(Harness& game);
 /// Brings the fog or the wand to her and sweeps it all the way down. Marks the stages "level1-<tool>...".
 void sweepWith(Harness& game, const std::string& tool);
+/// Rubs the paper on her skirt until the weeds are gone.
+void wipeSkirt(Harness& game);
 /// The whole first step, until its finish popup is on its way.
 void playLevel1Step1(Harness& game);
 

@@ -85,9 +85,14 @@ void MedicineCabinet::loadEnd()
         band->setPosition({cabinet->getContentSize().width / 2, kBandY});
         cabinet->addChild(band, kBandZ);
     }
+    initSprite();
+}
+
+void MedicineCabinet::initSprite()
+{
     addBottles();
     addCloseButton();
-    pulseNextBottle();
+    changeBottole();
 }
 
 void MedicineCabinet::addBottles()
@@ -103,30 +108,30 @@ void MedicineCabinet::addBottles()
         cabinet->addChild(bottle, kBottleZ, static_cast<int>(bottles.size()));
         bottles.push_back(bottle);
         if (row.inRecipe)
-            recipe.push_back(bottle);
+            recipeBottles.push_back(bottle);
     }
 }
 
 void MedicineCabinet::addCloseButton()
 {
-    auto* button = namespaceKW::KWTouchableSprite::createWithSpriteFrameName("btn_close1.png");
-    if (!button)
+    auto* closeButton = namespaceKW::KWTouchableSprite::createWithSpriteFrameName("btn_close1.png");
+    if (!closeButton)
         return;
-    button->setName("closeCabinet");
-    button->setPosition(kClosePlace);
-    button->setTouchEnable({.began = [=, this](const Touch& touch) {
-        if (!button->containsWorldPoint(touch.location))
+    closeButton->setName("closeCabinet");
+    closeButton->setPosition(kClosePlace);
+    closeButton->setTouchEnable({.began = [=, this](const Touch& touch) {
+        if (!closeButton->containsWorldPoint(touch.location))
             return false;
         close(false);
         return true;
     }});
-    cabinet->addChild(button, kBandZ);
+    cabinet->addChild(closeButton, kBandZ);
 }
 
-void MedicineCabinet::pulseNextBottle()
+void MedicineCabinet::changeBottole()
 {
-    if (!recipe.empty())
-        recipe.front()->run(forever(scaleAndBack(kPulseSeconds, kPulseScale)));
+    if (!recipeBottles.empty())
+        recipeBottles.front()->run(forever(scaleAndBack(kPulseSeconds, kPulseScale)));
 }
 
 void MedicineCabinet::setOtherBottlesEnabled(bool enabled)
@@ -147,7 +152,7 @@ void MedicineCabinet::touchBegan(MoveSprite* bottle, int tag)
 void MedicineCabinet::touchMoved(MoveSprite* bottle, int)
 {
     // A bottle that was still gliding home when a pour began has enabled itself since.
-    if (!takesBottles || recipe.empty())
+    if (!takesBottles || recipeBottles.empty())
         return;
     if (!targetBoxOf(*bigVial->display(kGlassBone)).contains(cabinet->toWorld(bottle->getPosition())))
         return;
@@ -155,10 +160,10 @@ void MedicineCabinet::touchMoved(MoveSprite* bottle, int)
     setOtherBottlesEnabled(false);
     bottle->setRotation(0);
     bottle->setTouchEnabled(false);
-    if (bottle != recipe.front())
+    if (bottle != recipeBottles.front())
         return refuse(bottle);
     bottle->setVisible(false);
-    doPourAnimation(static_cast<int>(kPourPlaces.size() - recipe.size()) + 1);
+    doPourAnimation(static_cast<int>(kPourPlaces.size() - recipeBottles.size()) + 1);
 }
 
 void MedicineCabinet::touchEnded(MoveSprite* bottle, int)
@@ -211,10 +216,10 @@ void MedicineCabinet::endPour(Armature* pour)
 {
     pour->removeFromParent();
     bigVial->pause();
-    recipe.erase(recipe.begin());
-    if (!recipe.empty()) {
+    recipeBottles.erase(recipeBottles.begin());
+    if (!recipeBottles.empty()) {
         setOtherBottlesEnabled(true);
-        return pulseNextBottle();
+        return changeBottole();
     }
 
     playSound(sounds::kMagic);

@@ -25,9 +25,11 @@ private:
     void touchEnded(MoveSprite* bottle, int tag) override;
 
     void loadEnd();
+    void initSprite();
     void addBottles();
     void addCloseButton();
-    void pulseNextBottle();
+    /// Sets the bottle that is wanted next pulsing.
+    void changeBottole();
     void setOtherBottlesEnabled(bool enabled);
     void refuse(MoveSprite* bottle);
     void doPourAnimation(int number);
@@ -39,7 +41,7 @@ private:
     engine::Armature* bigVial = nullptr;
     std::vector<MoveSprite*> bottles;
     /// The bottles still to pour, the next one first.
-    std::vector<MoveSprite*> recipe;
+    std::vector<MoveSprite*> recipeBottles;
     bool takesBottles = true;
     Result func;
 };

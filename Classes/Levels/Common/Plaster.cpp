@@ -4,6 +4,7 @@
 #include "LevelFramework/CustomLevelLayer.h"
 #include "Sounds.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -18,6 +19,7 @@ constexpr float kAdmireSeconds = 0.5f;
 
 void layPlaster(CustomLevelLayer& step, const std::string& file, Vec2 place, std::function<void()> done)
 {
+    logInfo("show paste");
     if (Sprite* plaster = Sprite::create(file)) {
         plaster->setName("plaster");
         plaster->setPosition(place);

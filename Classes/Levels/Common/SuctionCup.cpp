@@ -3,6 +3,7 @@
 #include "AudioHelper.h"
 #include "LevelFramework/CustomLevelLayer.h"
 #include "Sounds.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -30,12 +31,15 @@ void SuctionCup::land(CustomLevelLayer& step)
 {
     playSound(sounds::kSquelch);
     play(kLanding);
+    cupTouchArmed = handling.takesRubsWhileLanding;
     onComplete([this, &step](const std::string& movement) { movement == kLanding ? waitForRubs(step) : popOff(); });
     onFrameEvent([this](const std::string&) { pause(); });
 
     const auto takes = [this](const Touch& touch) {
-        return (handHint || handling.takesRubsWhileLanding) &&
-               display(kCupBone)->containsWorldPoint(touch.location, handling.reach);
+        if (!cupTouchArmed || !display(kCupBone)->containsWorldPoint(touch.location, handling.reach))
+            return false;
+        logInfo("setTouchEnable(true)");
+        return true;
     };
     const auto released = [this](const Touch&) { handling.released(); };
     setTouchEnable(
@@ -46,6 +50,7 @@ void SuctionCup::waitForRubs(CustomLevelLayer& step)
 {
     play(kSqueezing);
     pause();
+    cupTouchArmed = true;
     handHint = step.showRubHint(display(kCupBone)->getWorldCenter() + handling.hintOffset);
 }
 

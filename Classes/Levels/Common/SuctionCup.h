@@ -32,4 +32,5 @@ private:
 
     Handling handling;
     engine::Node* handHint = nullptr;
+    bool cupTouchArmed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "AdapterScreen.h"
 #include "AudioHelper.h"
+#include "Levels/Common/RubSound.h"
 #include "Levels/Level1/ChangingBody.h"
 #include "Levels/Level1/Level1_2.h"
 #include "Levels/Level1/Level1_index.h"
@@ -26,7 +27,7 @@ constexpr auto kToolTable = "Levels/Level1/level1_1_tools.csv";
 constexpr float kStripY = 190;
 constexpr Vec2 kModelPlace{320, 575};
 
-// In world points, whatever the window's shape. Her skirt, with the weeds on it, lies inside at every shape.
+// In world points, whatever the window's shape. The weeds on her skirt lie inside at every shape.
 constexpr auto kBody = "body";
 constexpr Rect kBodyRect{{220, 450}, {230, 400}};
 
@@ -38,7 +39,6 @@ constexpr float kFittingSeconds = 0.5f;
 
 // The sweeps. Places are in the design box, or in the picture that is held.
 constexpr Vec2 kSweepStart{320, 750};
-constexpr Vec2 kSweepArrow{520, 640};
 constexpr float kSweepLength = 300;
 constexpr float kMagicSpeedUp = 3;
 constexpr Vec2 kBottleAnchor{0, 0.775f};
@@ -47,11 +47,9 @@ constexpr Vec2 kWandStar{285, 346};
 constexpr auto kSpray = "Levels/Level1/spray.plist";
 constexpr auto kWandStars = "Levels/Level1/magicwand.plist";
 constexpr float kSoundInterval = 1.5f;
-constexpr std::array<Vec2, 3> kNewLegSparkles{{{330, 480}, {300, 380}, {356, 310}}};
 
 constexpr int kSmudges = 4;
 constexpr float kWipeStep = 10;
-constexpr int kWipeSoundRepeats = 2;
 
 constexpr float kFarewellSeconds = 2;
 
@@ -95,7 +93,10 @@ bool Level1::init()
     if (!initWithUI(kCommonLayout))
         return false;
     setBackground(kBackground);
-    return initModel() && initToolPage();
+    if (!initModel())
+        return false;
+    initToolPage();
+    return true;
 }
 
 bool Level1::initModel()
@@ -124,14 +125,15 @@ bool Level1::initModel()
     return true;
 }
 
-bool Level1::initToolPage()
+void Level1::initToolPage()
 {
-    if (!initToolStrip({.table = kToolTable, .y = kStripY}))
-        return false;
+    initToolStrip({.table = kToolTable, .y = kStripY});
     KWTool* vial = getToolByName("vial");
+    KWTool* head = getToolByName("foghead");
+    if (!vial || !head)
+        return;
     vial->setClickLogicDown(true);
-    getToolByName("foghead")->bindNode(vial);
-    return true;
+    head->bindNode(vial);
 }
 
 void Level1::showFeeling(const std::string& movement)
@@ -205,7 +207,6 @@ void Level1::fitSprayHead(KWTool* head)
     head->setVisible(true);
     head->setEnable(false);
     head->runAfter(kFittingSeconds, [head] { head->setEnable(true); });
-    sparkleAt(head->defaultSprite->toWorld(kHeadOnBottle));
 }
 
 // The fog and the wand, which are swept down her body
@@ -225,15 +226,14 @@ void Level1::holdOverHer(KWTool* tool)
     if (isWand(tool))
         addParticles(held, kWandStars, kWandStar, 0);
     add2ToolsLayer(held, 1);
-    listenForSweep(held, tool);
+    setEvent(held, tool);
 
     draggedDistance = 0;
     body->beginChange();
     showFeeling("enchanted");
-    showIndicator(designPoint(kSweepArrow), DIRECTION_DOWN);
 }
 
-void Level1::listenForSweep(KWTouchableSprite* held, KWTool* tool)
+void Level1::setEvent(KWTouchableSprite* held, KWTool* tool)
 {
     const auto began = [=](const Touch& touch) {
         if (!held->containsWorldPoint(touch.location))
@@ -272,11 +272,8 @@ void Level1::endSweep(KWTool* tool)
 {
     AudioHelper::getInstance()->stopLoopSound();
     body->endChange();
-    if (isWand(tool)) {
+    if (isWand(tool))
         showLegs();
-        for (const Vec2 place : kNewLegSparkles)
-            sparkleAt(designPoint(place));
-    }
     showFeeling("happy");
 
     getToolByName(isWand(tool) ? "papper" : "staff")->addRect(kBody, kBodyRect);
@@ -292,14 +289,13 @@ void Level1::showLegs()
 
 void Level1::wipeWeeds(KWTool* paper)
 {
-    AudioHelper::getInstance()->playLoopSound(sounds::kRub, kSoundInterval, kWipeSoundRepeats);
+    playRubSound();
     for (int smudge = 1; smudge <= kSmudges; ++smudge)
         fadeBone(model->getBone(numberedBone("dirty", smudge)), kWipeStep);
     if (fadeBone(model->getBone("weed"), kWipeStep) != 0)
         return;
 
     AudioHelper::getInstance()->stopLoopSound();
-    sparkleAt(model->display("weed")->getWorldCenter());
     showFeeling("happy");
     paper->removeBoneRect(kBody);
     finishLastTool(paper);
@@ -311,7 +307,11 @@ void Level1::skip()
 {
     CustomLevelLayer::skip();
     IsAllGameFinished = isGameFinish();
+    goTo1_2();
+}
 
+void Level1::goTo1_2()
+{
     showLegs();
     setBoneVisible(model, "weed", 0, false);
     setBoneVisible(model, "dirty", kSmudges, false);

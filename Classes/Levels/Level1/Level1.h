@@ -40,16 +40,17 @@ protected:
 
 private:
     bool initModel();
-    bool initToolPage();
+    void initToolPage();
 
     void openCabinet(KWTool* vial);
     void fitSprayHead(KWTool* head);
     void holdOverHer(KWTool* tool);
-    void listenForSweep(namespaceKW::KWTouchableSprite* held, KWTool* tool);
+    void setEvent(namespaceKW::KWTouchableSprite* held, KWTool* tool);
     void sweep(namespaceKW::KWTouchableSprite* held, KWTool* tool, float distance);
     void endSweep(KWTool* tool);
     void wipeWeeds(KWTool* paper);
     void showLegs();
+    void goTo1_2();
     void allGameEnd();
 
     engine::Armature* princess = nullptr;

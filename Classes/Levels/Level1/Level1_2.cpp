@@ -53,15 +53,20 @@ bool Level1_2::initOver(Level1* first)
 {
     level = first;
     model = first->getModel();
-    if (!initWithUI(kCommonLayout) || !loadArmatureFile(kCupFile) || !SpriteFrameCache::get().addSheet(kSheet) ||
-        !initToolStrip({.table = kToolTable, .y = kStripY}))
+    if (!initWithUI(kCommonLayout) || !loadArmatureFile(kCupFile) || !SpriteFrameCache::get().addSheet(kSheet))
         return false;
 
     // The targets are taken before the glass shrinks for its entrance.
-    bindTools(model);
+    initToolPage();
     model->play("magnify");
     scalePlate = SidePlate::addTo(*this, {.plate = "plate_1.png", .holding = "tweezer_u1.png", .scale = "scale_2.png"});
     return true;
+}
+
+void Level1_2::initToolPage()
+{
+    initToolStrip({.table = kToolTable, .y = kStripY});
+    bindTools(model);
 }
 
 void Level1_2::showPart(const std::string& bone, bool shown)
@@ -87,7 +92,7 @@ void Level1_2::onToolEnterRect(KWTool* tool, const std::string& target, Vec2)
     else if (name == "stitches")
         sew(tool, target);
     else if (name == "bb")
-        putCupOn(tool, target);
+        setupBB(tool, target);
 }
 
 void Level1_2::makeCut(KWTool* knife, const std::string& target)
@@ -97,19 +102,21 @@ void Level1_2::makeCut(KWTool* knife, const std::string& target)
     showPart(kScalpel, true);
     level->showFeeling("enchanted");
 
-    const auto endCut = [=, this](const std::string&) {
-        showPart(kScalpel, false);
-        showPart(target, false);
-        showPart(kOpenCut, true);
-        level->showFeeling("calm");
-        knife->setVisible(true);
-        finishTool(knife);
-    };
     showBoneTo(model->getBone(kCotton), kOpaque, kCottonStep, [=, this] {
         AudioHelper::getInstance()->playLoopSound(sounds::kRub, kCutSoundInterval, kCutSoundRepeats);
         model->play(kScalpel);
-        model->onComplete(endCut);
+        model->onComplete([=, this](const std::string&) { onAnimationDone(knife, target); });
     });
+}
+
+void Level1_2::onAnimationDone(KWTool* knife, const std::string& target)
+{
+    showPart(kScalpel, false);
+    showPart(target, false);
+    showPart(kOpenCut, true);
+    level->showFeeling("calm");
+    knife->setVisible(true);
+    finishTool(knife);
 }
 
 void Level1_2::liftScale(KWTool* tweezers, const std::string& target)
@@ -168,7 +175,7 @@ void Level1_2::endStitch(KWTool* needle, const std::string& target)
     finishTool(needle);
 }
 
-void Level1_2::putCupOn(KWTool* cup, const std::string& target)
+void Level1_2::setupBB(KWTool* cup, const std::string& target)
 {
     const Vec2 wound = cup->getBoneRect(target).center();
     endToolUse(cup);

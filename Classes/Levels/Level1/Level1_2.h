@@ -22,13 +22,15 @@ public:
 
 private:
     bool initOver(Level1* first);
+    void initToolPage();
 
     void makeCut(KWTool* knife, const std::string& target);
+    void onAnimationDone(KWTool* knife, const std::string& target);
     void liftScale(KWTool* tweezers, const std::string& target);
     void liftBurn(KWTool* wand, const std::string& target);
     void sew(KWTool* needle, const std::string& target);
     void endStitch(KWTool* needle, const std::string& target);
-    void putCupOn(KWTool* cup, const std::string& target);
+    void setupBB(KWTool* cup, const std::string& target);
     void heal(KWTool* cup, engine::Vec2 wound);
 
     void showPart(const std::string& bone, bool shown);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr auto kBackground = "Levels/Level2/bj.jpg";
 constexpr auto kSheet = "Levels/Level2/level2_images1.plist";
-constexpr auto kArmatureFiles = {"Levels/Level2/level_2/level_2.ExportJson", "Levels/Level2/laser/laser.ExportJson",
+constexpr auto kArmatureFiles = {"Levels/Level2/level_2/level_2.ExportJson", "Levels/Level2/syringe/syringe.ExportJson", "Levels/Level2/laser/laser.ExportJson",
                                  "Levels/Level2/bb/bb.ExportJson", "Levels/Level2/Pus/Pus.ExportJson"};
 constexpr auto kToolTable = "Levels/Level2/level1_1_tools.csv";
 constexpr auto kPickUpSound = "Sounds/Level1/Large Metal Clippers.mp3";
@@ -63,7 +63,10 @@ bool Level2::init()
     scalePlate = SidePlate::addTo(*this, {.plate = "Levels/Level2/plate_1.png",
                                           .holding = "Levels/Level2/tweezer_u1.png",
                                           .scale = "Levels/Level2/scale_2_1.png"});
-    return initModel() && initToolPage();
+    if (!initModel())
+        return false;
+    initToolPage();
+    return true;
 }
 
 bool Level2::initModel()
@@ -79,16 +82,14 @@ bool Level2::initModel()
     return true;
 }
 
-bool Level2::initToolPage()
+void Level2::initToolPage()
 {
-    if (!initToolStrip({.table = kToolTable, .y = kStripY}))
-        return false;
+    initToolStrip({.table = kToolTable, .y = kStripY});
     bindTools(model);
     if (KWTool* needle = getToolByName("needle")) {
         for (const auto& [name, rect] : std::map(needle->getTargetRects()))
             needle->updateBoneRect(name, rect.grown(kNeedleReach));
     }
-    return true;
 }
 
 void Level2::onEnter()
@@ -160,11 +161,11 @@ void Level2::burnDot(KWTool* laser, const std::string& target)
     react("rest");
     playSound(sounds::kBuzz);
 
-    if (Armature* beam = Armature::create("laser")) {
-        beam->setName(kBeam);
-        beam->setPosition(laser->getBoneRect(target).center() + kLaserOffset);
-        beam->play("Animation1");
-        add2ToolsLayer(beam, kEffectZ);
+    if (Armature* laserArmature = Armature::create("laser")) {
+        laserArmature->setName(kBeam);
+        laserArmature->setPosition(laser->getBoneRect(target).center() + kLaserOffset);
+        laserArmature->play("Animation1");
+        add2ToolsLayer(laserArmature, kEffectZ);
     }
     laser->removeBoneRect(target);
 
@@ -250,6 +251,11 @@ void Level2::drawOutPimple(KWTool* cup, const std::string& target)
 void Level2::skip()
 {
     CustomLevelLayer::skip();
+    goTo1_2();
+}
+
+void Level2::goTo1_2()
+{
     calmDown();
     handOverTo(Level2_2::create(this));
 }

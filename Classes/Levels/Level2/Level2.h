@@ -11,6 +11,7 @@ public:
 
     bool init() override;
     int getSceneIndex() const override { return 0; }
+    int getToolsNumber() const override { return 5; }
 
     void onToolDown(KWTool* tool, engine::Vec2 point) override;
     void onToolEnterRect(KWTool* tool, const std::string& target, engine::Vec2 point) override;
@@ -33,13 +34,15 @@ protected:
 
 private:
     bool initModel();
-    bool initToolPage();
+    void initToolPage();
 
     void pluckScale(KWTool* tweezers, const std::string& target);
     void burnDot(KWTool* laser, const std::string& target);
     void prickSpot(KWTool* needle, const std::string& target);
     void wipeSmudge(KWTool* paper, const std::string& target);
     void drawOutPimple(KWTool* cup, const std::string& target);
+
+    void goTo1_2();
 
     engine::Armature* model = nullptr;
     SidePlate* scalePlate = nullptr;

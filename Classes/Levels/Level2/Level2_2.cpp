@@ -65,11 +65,17 @@ bool Level2_2::init(Level2* firstStep)
         return false;
     level = firstStep;
     model = level->getModel();
+    initWidgets();
+    initModel();
+    initToolPage();
+    return true;
+}
+
+void Level2_2::initWidgets()
+{
     maskPicker.prepare(
         kMaskCount, [](int number) { return format("l1_items_%d.png", number); },
         [this](int number) { showMask(number); });
-    initModel();
-    return initToolPage();
 }
 
 void Level2_2::initModel()
@@ -78,14 +84,12 @@ void Level2_2::initModel()
         setBoneVisible(model, name, count, false);
 }
 
-bool Level2_2::initToolPage()
+void Level2_2::initToolPage()
 {
-    if (!initToolStrip({.table = kToolTable, .y = kStripY}))
-        return false;
+    initToolStrip({.table = kToolTable, .y = kStripY});
     bindTools(model);
     if (KWTool* mask = getToolByName("mask"))
         mask->setClickLogicDown(true);
-    return true;
 }
 
 // Touches
@@ -143,10 +147,10 @@ void Level2_2::lightUp(KWTool* probe, const std::string& target)
 void Level2_2::showProbeAtWork(const std::string& target, Vec2 spot)
 {
     const auto waves = std::ranges::find(kWaves, target, &Waves::target);
-    if (Armature* light = waves == std::end(kWaves) ? nullptr : Armature::create("light")) {
-        light->setPosition(model->getPosition() + waves->offset);
-        light->play(waves->movement);
-        add2ToolsLayer(light);
+    if (Armature* lightArmature = waves == std::end(kWaves) ? nullptr : Armature::create("light")) {
+        lightArmature->setPosition(model->getPosition() + waves->offset);
+        lightArmature->play(waves->movement);
+        add2ToolsLayer(lightArmature);
     }
     if (Sprite* head = Sprite::createWithFrame("ultrasonic_instrument_U.png")) {
         head->setAnchor(anchor::kTop);

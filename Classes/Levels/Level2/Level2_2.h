@@ -13,6 +13,7 @@ public:
     using CustomLevelLayer::init;
     bool init(Level2* firstStep);
     int getSceneIndex() const override { return 1; }
+    int getToolsNumber() const override { return 2; }
     bool isLastScene() const override { return true; }
     bool isAllSceneFinish() const override;
 
@@ -24,8 +25,9 @@ protected:
     void uiButtonCallback(engine::Widget* sender, engine::TouchEvent event) override;
 
 private:
+    void initWidgets();
     void initModel();
-    bool initToolPage();
+    void initToolPage();
 
     void pointAtLights(const KWTool* probe);
     void lightUp(KWTool* probe, const std::string& target);

@@ -4,6 +4,7 @@
 #include "AudioHelper.h"
 #include "Levels/Common/Plaster.h"
 #include "Sounds.h"
+#include "engine/core/Format.h"
 
 using namespace engine;
 
@@ -33,13 +34,12 @@ constexpr float kFarewellSeconds = 2;
 
 std::string plasterButton(int number)
 {
-    return "woundplast_U" + std::to_string(number) + ".png";
+    return format("woundplast_U%d.png", number);
 }
 
 std::string plasterOnArm(int number)
 {
-    const std::string digit = std::to_string(number);
-    return "Levels/Level4/woundplast2_U" + digit + "_" + digit + ".png";
+    return format("Levels/Level4/woundplast2_U%d_%d.png", number, number);
 }
 
 } // namespace
@@ -60,11 +60,17 @@ bool Level4::init()
     if (!initWithUI(ItemPicker::kLayout))
         return false;
     setBackground(kBackground);
-    pastePicker.prepare(kPlasterCount, plasterButton, [this](int number) { showPaste(number); });
-    if (!initModel() || !initToolStrip({.table = kToolTable, .y = kStripY, .spacing = kToolSpacing}))
+    initPaste();
+    if (!initModel())
         return false;
+    initToolPage();
     initSpecialTools();
     return true;
+}
+
+void Level4::initPaste()
+{
+    pastePicker.prepare(kPlasterCount, plasterButton, [this](int number) { showPaste(number); });
 }
 
 bool Level4::initModel()
@@ -78,12 +84,21 @@ bool Level4::initModel()
     return true;
 }
 
+void Level4::initToolPage()
+{
+    initToolStrip({.table = kToolTable, .y = kStripY, .spacing = kToolSpacing});
+}
+
 void Level4::initSpecialTools()
 {
     Node* patch = model->display(kArmBone);
     alcoholSwab.prepare({.target = patch, .targetName = kArmBone, .patch = patch});
-    getToolByName(kNeedleTip)->bindNode(getToolByName(kSyringeBase));
-    getToolByName(kPaste)->setClickLogicDown(true);
+
+    KWTool* tip = getToolByName(kNeedleTip);
+    if (const KWTool* base = getToolByName(kSyringeBase); tip && base)
+        tip->bindNode(base);
+    if (KWTool* paste = getToolByName(kPaste))
+        paste->setClickLogicDown(true);
 }
 
 void Level4::onEnter()

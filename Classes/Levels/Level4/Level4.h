@@ -32,7 +32,9 @@ protected:
 private:
     enum class SyringeState { Turning, AwaitingDraw, Drawing, AwaitingPush, Injecting };
 
+    void initPaste();
     bool initModel();
+    void initToolPage();
     void initSpecialTools();
     /// The middle of the place on her arm that is treated.
     engine::Vec2 spotOnArm() const;
