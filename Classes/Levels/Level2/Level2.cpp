@@ -15,8 +15,9 @@ namespace {
 
 constexpr auto kBackground = "Levels/Level2/bj.jpg";
 constexpr auto kSheet = "Levels/Level2/level2_images1.plist";
-constexpr auto kArmatureFiles = {"Levels/Level2/level_2/level_2.ExportJson", "Levels/Level2/syringe/syringe.ExportJson", "Levels/Level2/laser/laser.ExportJson",
-                                 "Levels/Level2/bb/bb.ExportJson", "Levels/Level2/Pus/Pus.ExportJson"};
+constexpr auto kArmatureFiles = {"Levels/Level2/level_2/level_2.ExportJson", "Levels/Level2/syringe/syringe.ExportJson",
+                                 "Levels/Level2/laser/laser.ExportJson", "Levels/Level2/bb/bb.ExportJson",
+                                 "Levels/Level2/Pus/Pus.ExportJson"};
 constexpr auto kToolTable = "Levels/Level2/level1_1_tools.csv";
 constexpr auto kPickUpSound = "Sounds/Level1/Large Metal Clippers.mp3";
 constexpr float kModelBelowTop = 300;
