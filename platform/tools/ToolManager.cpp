@@ -50,7 +50,7 @@ void ToolManager::clear(bool withTools)
         if (node)
             node->removeFromParent();
     }
-    holdsTouch_ = false;
+    touched_ = {};
     toolUseBeganCallback = toolMoveCallback = toolUseEndedCallback = toolClickCallback = {};
     if (withTools)
         tools_.clear();
@@ -112,7 +112,7 @@ Tool* ToolManager::toolAt(Vec2 point) const
 bool ToolManager::press(Vec2 finger)
 {
     Tool* tool = toolAt(finger);
-    holdsTouch_ = tool != nullptr;
+    touched_ = tool;
     if (!tool)
         return false;
 
@@ -158,7 +158,7 @@ void ToolManager::move(const Touch& touch)
 
 void ToolManager::release(bool cancelled)
 {
-    holdsTouch_ = false;
+    touched_ = {};
     Tool* tool = pressed_.get();
     if (!tool)
         return;

@@ -21,8 +21,8 @@ public:
 
     /// Ends the press at once: the tool goes home and the rest of that touch is ignored. The next press works.
     void toolExitUse();
-    /// Whether the finger that is down began on a tool, even if that press has been ended since.
-    bool holdsTouch() const { return holdsTouch_; }
+    /// Whether the finger that is down began on a tool that follows it, even if that press has been ended since.
+    bool holdsTouch() const { return touched_.get() && touched_.get()->isMoveable(); }
 
     /// Makes the game's own kind of tool, with its three images.
     ToolFactory toolFactory;
@@ -45,9 +45,9 @@ private:
     engine::Weak<Hand> hand_;
     std::vector<engine::Weak<Tool>> tools_;
     engine::Weak<Tool> pressed_;
+    engine::Weak<Tool> touched_; // Outlasts the press, until the finger lifts.
     engine::Vec2 finger_;
     float travel_ = 0;
     bool inUse_ = false;
     bool reportedDown_ = false;
-    bool holdsTouch_ = false;
 };

@@ -115,7 +115,8 @@ void ToolPageControl::listenForSwipes()
 void ToolPageControl::swipe(const Touch& touch)
 {
     if (!swiping_) {
-        if (ToolManager::getInstance()->holdsTouch() || std::abs(touch.location.x - touch.start.x) < kSwipeStart)
+        const Vec2 travel = touch.location - touch.start;
+        if (ToolManager::getInstance()->holdsTouch() || std::abs(travel.x) < std::max(kSwipeStart, std::abs(travel.y)))
             return;
         swiping_ = true;
         reel_->stopAllActions();

@@ -182,7 +182,7 @@ TEST_F(LevelStepTest, AFinishedToolGivesTheNextItsTurnOnTheNextPage)
     wait(1);
 }
 
-TEST_F(LevelStepTest, EverySwipeEndsAndATouchOnAToolNeverSwipes)
+TEST_F(LevelStepTest, EverySwipeEndsAndAToolInTheHandNeverSwipes)
 {
     ToolPageControl& strip = *level->toolPageControl;
     strip.setCanDrag(true);
