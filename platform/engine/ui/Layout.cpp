@@ -59,8 +59,10 @@ template <class T>
 Widget* makePictured(LayoutItem& item, Size parent)
 {
     T* view = make<T>();
-    if (const auto size = item.size("size", parent))
+    if (auto size = item.size("size", parent)) {
+        size->width += size->height * item.get("aspect", 0.0f);
         view->setContentSize(*size);
+    }
     if (const Json* slice = item.find("slice"))
         view->setSlices(readBorders(*slice));
     if (const std::string picture = item.text("picture"); !picture.empty())
