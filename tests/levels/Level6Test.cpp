@@ -96,6 +96,9 @@ TEST_P(DressUpAtEveryShape, ThePhotoIsAJpegOfHerOutfitWithoutTheInterface)
     EXPECT_TRUE(files::read(path).value().starts_with("\xFF\xD8\xFF"));
     const Image photo = Image::load(path).value();
     ASSERT_EQ(photo.getSize(), withInterface.getSize());
+    const Size onCard = game.waitFor("pic").getWorldBox().size;
+    EXPECT_NEAR(onCard.width / onCard.height, GetParam().width / GetParam().height, 0.02) << "she is distorted";
+    EXPECT_GT(onCard.height, 0.6 * GetParam().height);
     EXPECT_GT(difference(photo, firstOutfit, skirt), 0.8);
     EXPECT_LT(difference(photo, withInterface, skirt), 0.2);
     for (const Rect& widget : widgets)
@@ -250,17 +253,7 @@ TEST_F(DressUp, APhotoThatCannotBeSavedIsLoggedAndLeavesNothingAndTheLevelEnds)
 
 TEST_F(DressUp, WithoutTheCardTheLevelEndsAtOnce)
 {
-    const std::string resources = files::resolve("");
-    const std::string writable = files::writableFolder();
-    const TemporaryFolder incomplete;
-    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
-        const fs::path link = incomplete.path() / entry.path().lexically_relative(resources);
-        if (entry.is_directory())
-            fs::create_directory(link);
-        else if (link.stem() != "photoscreenshot")
-            fs::create_symlink(entry, link);
-    }
-    files::setFolders(incomplete.path(), writable);
+    loseResource("UI/photoscreenshot.ExportJson");
     takePhotoAtNow(*this);
 
     EXPECT_EQ(takeErrors().size(), 1u);

@@ -116,16 +116,21 @@ void Level6::openCategory(CheckBox* box)
     playSound(sounds::kPickUp);
     CheckBox* open = std::exchange(selectedCategoryBox, box);
     if (!open)
-        return changeScrollView(box->getName());
+        return switchCategoryContents(box->getName());
     open->setSelected(false);
-    itemPanel.slide(false, kSlideSeconds, [=, this] { changeScrollView(box->getName()); });
+    itemPanel.slide(false, kSlideSeconds, [=, this] { switchCategoryContents(box->getName()); });
+}
+
+void Level6::switchCategoryContents(const std::string& category)
+{
+    currentCategory = category;
+    changeScrollView(category);
+    itemPanel.slide(true, kSlideSeconds);
 }
 
 void Level6::changeScrollView(const std::string& category)
 {
-    currentCategory = category;
     itemPanel.fill(ItemPanel::kCapacity, [&](int number) { return format(kItemIcon, category.c_str(), number); });
-    itemPanel.slide(true, kSlideSeconds);
 }
 
 // Dressing

@@ -27,6 +27,7 @@ private:
 
     void openCategory(engine::CheckBox* box);
     /// Fills the panel with the category's items and slides it in.
+    void switchCategoryContents(const std::string& category);
     void changeScrollView(const std::string& category);
 
     void putOn(int item);
@@ -39,8 +40,9 @@ private:
     void takePhoto();
     bool savePhoto(const std::string& path) const;
     /// Without a path, the card has no picture.
-    void showPhoto(const std::optional<std::string>& path, const std::string& date);
+    void showPhoto(const std::optional<std::string>& path);
     void finishPhoto();
+    static void returnToMap();
 
     engine::Armature* model = nullptr;
     engine::Sprite* tableSprite = nullptr;
@@ -52,5 +54,7 @@ private:
     engine::CheckBox* selectedCategoryBox = nullptr;
     /// Otherwise she wears a top and a skirt.
     bool wearingDress = true;
+    /// As the card shows it.
+    std::string photoDate;
     bool cameraHintPending = true;
 };

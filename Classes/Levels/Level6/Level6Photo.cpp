@@ -46,11 +46,6 @@ Action cardFlight()
                              moveTo(kCardFlySeconds, corner)));
 }
 
-void returnToMap()
-{
-    Director::get().replaceScene(Scene::holding(MapScene::backFromLevel6(ADS_TYPE_INTERSTITIAL)), kFadeSeconds);
-}
-
 } // namespace
 
 void Level6::takePhoto()
@@ -63,7 +58,8 @@ void Level6::takePhoto()
 
     const long now = KWUtility::getCurrentTimeSeconds();
     const std::string path = files::writableFolder() + format(kPhotoName, now, kTitle);
-    showPhoto(savePhoto(path) ? std::optional(path) : std::nullopt, KWUtility::getYMD(now));
+    photoDate = KWUtility::getYMD(now);
+    showPhoto(savePhoto(path) ? std::optional(path) : std::nullopt);
 }
 
 bool Level6::savePhoto(const std::string& path) const
@@ -76,7 +72,7 @@ bool Level6::savePhoto(const std::string& path) const
     return film->read().save(path);
 }
 
-void Level6::showPhoto(const std::optional<std::string>& path, const std::string& date)
+void Level6::showPhoto(const std::optional<std::string>& path)
 {
     Widget* layout = loadLayout(kCardLayout);
     Widget* card = layout ? layout->find<Widget>("box") : nullptr;
@@ -93,7 +89,7 @@ void Level6::showPhoto(const std::optional<std::string>& path, const std::string
     if (auto* name = card->find<Text>("text_name"))
         name->setString(kTitle);
     if (auto* day = card->find<Text>("text_day"))
-        day->setString(date);
+        day->setString(photoDate);
 
     card->setScale(kCardStartScale);
     card->run(sequence(cardFlight(), hide(), call([this] { finishPhoto(); })));
@@ -103,4 +99,9 @@ void Level6::finishPhoto()
 {
     SavedGame::recordFinishedLevel(kLevel);
     showFinishGuide(kGuideSeconds, returnToMap);
+}
+
+void Level6::returnToMap()
+{
+    Director::get().replaceScene(Scene::holding(MapScene::backFromLevel6(ADS_TYPE_INTERSTITIAL)), kFadeSeconds);
 }
