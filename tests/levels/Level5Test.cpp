@@ -8,6 +8,7 @@
 #include "moves/Level5Moves.h"
 #include "moves/MapMoves.h"
 #include "support/Game.h"
+#include "tools/ToolPageControl.h"
 
 using namespace engine;
 
@@ -166,6 +167,60 @@ TEST_F(Level5Test, AToolStaysOnTheTableUntilItsPanelHasOpened)
     }
 }
 
+TEST_F(Level5Test, ASwipeMayBeginOnAToolThatStaysOnTheTable)
+{
+    const auto& strip = game.waitFor<ToolPageControl>();
+    const auto dragTool = [&](const std::string& name, Vec2 by) {
+        const Vec2 start = waitForTool(game, name).getWorldCenter();
+        game.drag(start, start + by);
+        game.wait(0.35f);
+        return strip.getCurPageIndex();
+    };
+    toggle("contactlen");
+    EXPECT_EQ(dragTool("contactlen", {-200, 0}), 1);
+    EXPECT_FALSE(isItemPanelIn(game));
+    EXPECT_EQ(dragTool("eyeliner", {-150, 400}), 1) << "that was meant for her eye";
+    toggle("eyeliner");
+    EXPECT_EQ(dragTool("eyeliner", {-200, 0}), 1) << "it was in the hand";
+}
+
+TEST_F(Level5Test, AHandShowsWhatOpensThePanelUntilThatTaskIsDone)
+{
+    const auto hintOn = [&](const std::string& name) {
+        const Node& opener = game.waitFor(name);
+        const Node* hand = opener.getParent()->getChildByName("tapHint");
+        return hand->isShown() && opener.containsWorldPoint(hand->getWorldCenter());
+    };
+    game.waitUntil("the hand to appear", [&] { return game.waitFor("tapHint").getOpacity() == 255; });
+    EXPECT_TRUE(hintOn("contactlen"));
+    toggle("contactlen");
+    EXPECT_FALSE(hintOn("contactlen"));
+    chooseItem(game, 1);
+    toggle("contactlen");
+    EXPECT_FALSE(hintOn("contactlen"));
+    swipeStrip(game, 2);
+    EXPECT_TRUE(hintOn("palette"));
+}
+
+TEST_F(Level5Test, ImpatientTapsAndSwipesLeaveEveryToolUsable)
+{
+    const Vec2 dots{320, 45};
+    for (const float way : {-200.f, 200.f}) {
+        for (int page = 0; page < 6; ++page) {
+            for (const float x : {320.f, 420.f, 200.f, 420.f}) {
+                game.tap(Vec2{x, 150});
+                game.tap(Vec2{580, 700});
+                game.step(page * 3);
+            }
+            game.drag(dots, dots + Vec2{way, 0}, 2);
+        }
+    }
+    game.wait(0.6f);
+    makeUp(game);
+    for (const auto& [canvas, colour] : {std::pair{"eyeline", 6}, {"eyeshadow", 4}, {"blush", 1}, {"lips", 2}})
+        EXPECT_GT(likeness(game, canvas, colour), 0.95f) << canvas;
+}
+
 TEST_F(Level5Test, TheMarkerAlwaysShowsTheColourThatIsPainted)
 {
     swipeStrip(game, 1);
@@ -214,6 +269,16 @@ TEST_F(Level5Test, PlayingAgainKeepsHigherProgress)
     game.tap("btn_done");
     watchLevelEnd(game, "level5-bare");
     EXPECT_EQ(SavedGame::progress(), 6);
+}
+
+TEST(Level5Damaged, WithoutItsToolTableThePlayerIsBackOnTheMap)
+{
+    Game game;
+    game.loseResource("Levels/Level5/level5_tools.csv");
+    game.start("level5");
+    game.waitFor<MapScene>();
+    EXPECT_FALSE(game.takeErrors().empty());
+    EXPECT_EQ(SavedGame::progress(), 0);
 }
 
 TEST(Level5Interrupted, BySkippingWhichStillFinishesTheLevel)

@@ -14,45 +14,52 @@ constexpr Vec2 kSlide{-300, 0};
 
 bool ItemPanel::init(Widget* layout)
 {
-    box = layout->find<Widget>("box_items_abs");
-    list = layout->find<ScrollView>("ScrollView");
+    itemsBox = layout->find<Widget>("box_items_abs");
+    itemsScrollView = layout->find<ScrollView>("ScrollView");
     for (int number = 1; number <= kCapacity; ++number)
-        buttons.push_back(layout->find<Button>(format("items_%d", number)));
-    if (!box || !list || std::ranges::count(buttons, nullptr) > 0) {
+        itemButtons.push_back(layout->find<Button>(format("items_%d", number)));
+    if (!itemsBox || !itemsScrollView || std::ranges::count(itemButtons, nullptr) > 0) {
         logError("%s: the item panel is incomplete", kLayout);
         return false;
     }
-    closedPosition = box->getPosition();
-    fullInnerSize = list->getInnerSize();
+    closedPosition = itemsBox->getPosition();
+    itemsInnerHeight = itemsScrollView->getInnerSize().height;
     return true;
 }
 
 void ItemPanel::fill(int count, const std::function<std::string(int)>& pictureOf)
 {
-    for (int number = 0; Button * button : buttons) {
+    for (int number = 0; Button * button : itemButtons) {
         button->setVisible(++number <= count);
-        if (button->isVisible())
-            button->setPicture(pictureOf(number));
+        logInfo("i = %d, all_count = %d", number, count);
+        if (!button->isVisible())
+            continue;
+        const std::string picture = pictureOf(number);
+        button->setPicture(picture);
+        logInfo("item_name = %s", picture.c_str());
     }
-    list->setInnerSize({fullInnerSize.width, fullInnerSize.height * static_cast<float>(count) / kCapacity});
-    list->moveContentBy({0, -fullInnerSize.height});
+    const float height = itemsInnerHeight * static_cast<float>(count) / kCapacity;
+    itemsScrollView->setInnerSize({itemsScrollView->getInnerSize().width, height});
+    itemsScrollView->moveContentBy({0, -itemsInnerHeight});
 }
 
 void ItemPanel::scrollTo(int index)
 {
-    const Rect item = buttons[index]->getBoundingBox();
-    list->moveContentBy({0, std::max(0.f, -item.minY()) - std::max(0.f, item.maxY() - list->getContentSize().height)});
+    const Rect item = itemButtons[index]->getBoundingBox();
+    const float below = std::max(0.f, -item.minY());
+    const float above = std::max(0.f, item.maxY() - itemsScrollView->getContentSize().height);
+    itemsScrollView->moveContentBy({0, below - above});
 }
 
 void ItemPanel::slide(bool in, float seconds, std::function<void()> then)
 {
-    open = in;
-    box->stopAllActions();
-    box->run(sequence(moveTo(seconds, in ? closedPosition + kSlide : closedPosition), call(std::move(then))));
+    panelShown = in;
+    itemsBox->stopAllActions();
+    itemsBox->run(sequence(moveTo(seconds, in ? closedPosition + kSlide : closedPosition), call(std::move(then))));
 }
 
 std::optional<int> ItemPanel::indexOf(const Widget* widget) const
 {
-    const auto found = std::ranges::find(buttons, widget);
-    return found == buttons.end() ? std::nullopt : std::optional(static_cast<int>(found - buttons.begin()));
+    const auto found = std::ranges::find(itemButtons, widget);
+    return found == itemButtons.end() ? std::nullopt : std::optional(static_cast<int>(found - itemButtons.begin()));
 }

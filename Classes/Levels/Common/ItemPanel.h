@@ -20,19 +20,20 @@ public:
     /// Slides in or out from wherever it is. A slide that is under way ends there, without its `then`.
     void slide(bool in, float seconds, std::function<void()> then = nullptr);
     /// Whether it is in, or on its way in.
-    bool isOpen() const { return open; }
+    bool isOpen() const { return panelShown; }
 
     /// The item, from 0, that this widget is the button of; none for any other widget.
     std::optional<int> indexOf(const engine::Widget* widget) const;
-    engine::Button* getButton(int index) const { return buttons[index]; }
-    engine::Widget* getBox() const { return box; }
-    engine::ScrollView* getList() const { return list; }
+    engine::Button* getButton(int index) const { return itemButtons[index]; }
+    engine::Widget* getBox() const { return itemsBox; }
+    engine::ScrollView* getList() const { return itemsScrollView; }
 
 private:
-    engine::Widget* box = nullptr;
-    engine::ScrollView* list = nullptr;
-    std::vector<engine::Button*> buttons;
+    engine::Widget* itemsBox = nullptr;
+    engine::ScrollView* itemsScrollView = nullptr;
+    std::vector<engine::Button*> itemButtons;
     engine::Vec2 closedPosition;
-    engine::Size fullInnerSize;
-    bool open = false;
+    /// Of the list with all its buttons.
+    float itemsInnerHeight = 0;
+    bool panelShown = false;
 };

@@ -73,7 +73,11 @@ bool Level5::init()
         return false;
     setBackground(kBackground);
     toolDone.assign(kCosmetics.size(), false);
-    return initWidget() && initModel() && initToolPage() && initSpecialTools() && initScribbleNode();
+    if (!initWidget() || !initModel() || !initToolPage() || !initSpecialTools())
+        return false;
+    initLipStick();
+    addTapHints();
+    return initScribbleNode();
 }
 
 bool Level5::initModel()
@@ -151,6 +155,12 @@ bool Level5::initSpecialTools()
     return true;
 }
 
+void Level5::initLipStick()
+{
+    for (int number = 1; number <= kCosmetics[kLipstick].choices; ++number)
+        toolList[kLipstick + number - 1]->setTag(number);
+}
+
 Makeup Level5::makeupOf(const Tool* tool)
 {
     return static_cast<Makeup>(std::min<int>(static_cast<const KWTool*>(tool)->getToolTypeIdx(), kLipstick));
@@ -166,6 +176,7 @@ void Level5::scrollBegan()
     for (int row = 0; row < kLipstick; ++row)
         toolList[row]->setEnable(false);
     eyeshadowBox->setTouchDisable();
+    ToolManager::getInstance()->toolExitUse();
 }
 
 void Level5::scrollEnd()
@@ -184,6 +195,7 @@ void Level5::completeTask(Makeup makeup)
     if (toolDone[makeup])
         return;
     toolDone[makeup] = true;
+    refreshTapHints();
     setWidgetVisible("btn_skip", !isAllDone());
 }
 
@@ -238,6 +250,11 @@ bool Level5::resumeGame()
 void Level5::skip()
 {
     CustomLevelLayer::skip();
+    backToMapScene();
+}
+
+void Level5::backToMapScene()
+{
     celebrate();
     returnToMapAfter(kFireworksSeconds);
 }

@@ -34,26 +34,32 @@ protected:
 
 private:
     static Makeup makeupOf(const Tool* tool);
+    Makeup currentMakeup() const { return makeupOf(getToolByName(currentToolName)); }
 
     bool initModel();
     bool initToolPage();
     bool initSpecialTools();
+    void initLipStick();
     void scrollBegan();
     void scrollEnd();
     void completeTask(Makeup makeup);
     bool isAllDone() const;
     void showParticle();
     void finish();
+    void backToMapScene();
 
     // The item panel (Level5Panel.cpp)
     bool initWidget();
     void onToolClicked(Tool* tool);
     void listenToPalette();
-    void onPaletteTapped();
+    bool onBoxTouchBegan(const engine::Touch& touch) const;
+    void onBoxTouchEnd(const engine::Touch& touch);
     void showScrollView(bool show);
     void changeScrollView(Makeup makeup);
     void chooseItem(int index);
     void chooseColour(int index);
+    void addTapHints();
+    void refreshTapHints();
 
     // Painting (Level5Painting.cpp)
     bool initScribbleNode();
@@ -64,8 +70,8 @@ private:
     engine::Armature* model = nullptr;
     namespaceKW::KWTouchableSprite* eyeshadowBox = nullptr;
     engine::Vec2 brushHomePosition;
-    /// What the tool last pressed or tapped puts on.
-    Makeup current = kLens;
+    /// The tool last pressed or tapped.
+    std::string currentToolName;
     /// Set for a moment after a tap, so that a double tap does not shut the panel again.
     bool clickLock = false;
     bool swiping = false;
@@ -74,6 +80,8 @@ private:
     engine::Ref<engine::Sprite> itemMarker;
     /// The colour chosen since the strip came to rest on this page, from 0.
     int markedItem = 0;
+    /// By `Makeup`: the hand that shows what opens the panel. Lipsticks need none.
+    std::array<engine::Node*, kLipstick> tapHints{};
 
     /// By `Makeup`; null for what is not painted.
     std::array<PaintCoverage*, kCosmetics.size()> paintNodes{};

@@ -70,11 +70,12 @@ void Level5::onToolDown(KWTool* tool, Vec2)
 {
     if (clickLock)
         return;
-    current = makeupOf(tool);
-    if (current == kLipstick)
-        useColour(kLipstick, tool->getToolTypeIdx() - kLipstick + 1);
-    else if (current != kEyeshadow)
-        tool->setMoveable(panel.isOpen() && paintNodes[current]);
+    currentToolName = tool->getName();
+    const Makeup makeup = makeupOf(tool);
+    if (makeup == kLipstick)
+        useColour(kLipstick, tool->getTag());
+    else if (makeup != kEyeshadow)
+        tool->setMoveable(panel.isOpen() && paintNodes[makeup]);
 }
 
 void Level5::onToolMove(KWTool* tool, Vec2 previous, Vec2 now)

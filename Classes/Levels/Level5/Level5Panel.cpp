@@ -25,6 +25,19 @@ constexpr Vec2 kNudge{0, -20};
 constexpr auto kIcon = "Levels/Level5/%s%d_i.png";
 constexpr int kMarkerZ = 10;
 
+constexpr auto kHint = "tap_hint.png";
+constexpr int kHintZ = 2;
+constexpr float kHintBeat = 0.2f;
+constexpr float kHintPause = 1;
+constexpr float kHintPress = 0.8f;
+
+/// Taps twice, and then goes for a moment, so that what lies beneath can be seen.
+Action tapping()
+{
+    return forever(sequence(delay(kHintPause), fadeIn(kHintBeat), repeat(2, scaleAndBack(kHintBeat, kHintPress)),
+                            delay(kHintBeat), fadeOut(kHintBeat)));
+}
+
 } // namespace
 
 bool Level5::initWidget()
@@ -48,10 +61,11 @@ bool Level5::initWidget()
 
 void Level5::onToolClicked(Tool* tool)
 {
-    current = makeupOf(tool);
+    currentToolName = tool->getName();
     if (std::exchange(clickLock, true))
         return;
     runAfter(kClickLockSeconds, [this] { clickLock = false; });
+    const Makeup current = makeupOf(tool);
     if (current == kLipstick)
         return;
 
@@ -70,26 +84,28 @@ void Level5::onToolClicked(Tool* tool)
 
 void Level5::listenToPalette()
 {
-    const auto isOnPalette = [this](const Touch& touch) {
-        return !swiping && eyeshadowBox->containsWorldPoint(touch.location);
-    };
     eyeshadowBox->setTouchDisable();
-    eyeshadowBox->setTouchEnable({.began = isOnPalette, .ended = [=, this](const Touch& touch) {
-                                      if (isOnPalette(touch))
-                                          onPaletteTapped();
-                                  }});
+    eyeshadowBox->setTouchEnable({.began = [this](const Touch& touch) { return onBoxTouchBegan(touch); },
+                                  .ended = [this](const Touch& touch) { onBoxTouchEnd(touch); }});
 }
 
-void Level5::onPaletteTapped()
+bool Level5::onBoxTouchBegan(const Touch& touch) const
 {
+    return !swiping && eyeshadowBox->containsWorldPoint(touch.location);
+}
+
+void Level5::onBoxTouchEnd(const Touch& touch)
+{
+    if (!eyeshadowBox->containsWorldPoint(touch.location))
+        return;
     eyeshadowBox->setTouchDisable();
-    current = kEyeshadow;
+    KWTool* brush = toolList[kEyeshadow];
+    currentToolName = brush->getName();
     if (panel.isOpen())
         return;
 
     changeScrollView(kEyeshadow);
     showScrollView(true);
-    KWTool* brush = toolList[kEyeshadow];
     brush->run(sequence(jumpBy(kBrushHopSeconds, {}, kHopHeight, kHops), call([this, brush] {
                             brush->setPosition(brushHomePosition);
                             brush->setMoveable(true);
@@ -101,8 +117,9 @@ void Level5::showScrollView(bool show)
     // A tool on its way out of sight must not open the panel over the next tool's page.
     panel.slide(show, kSlideSeconds, [this] {
         if (!swiping)
-            toolList[current]->setEnable(true);
+            toolList[currentMakeup()]->setEnable(true);
     });
+    refreshTapHints();
 }
 
 void Level5::changeScrollView(Makeup makeup)
@@ -116,10 +133,32 @@ void Level5::changeScrollView(Makeup makeup)
     }
 }
 
+void Level5::addTapHints()
+{
+    for (int row = 0; row < kLipstick; ++row) {
+        const Node* opener = row == kEyeshadow ? static_cast<Node*>(eyeshadowBox) : toolList[row].get();
+        Sprite* hand = Sprite::create();
+        hand->setFrame(kHint);
+        hand->setName("tapHint");
+        hand->setPosition(opener->getBoundingBox().center());
+        hand->setOpacity(0);
+        hand->run(tapping());
+        opener->getParent()->addChild(hand, kHintZ);
+        tapHints[row] = hand;
+    }
+}
+
+void Level5::refreshTapHints()
+{
+    for (int row = 0; row < kLipstick; ++row)
+        tapHints[row]->setVisible(!panel.isOpen() && !toolDone[row]);
+}
+
 // Choosing
 
 void Level5::chooseItem(int index)
 {
+    const Makeup current = currentMakeup();
     const Cosmetic& cosmetic = kCosmetics[current];
     if (cosmetic.marker) {
         chooseColour(index);
@@ -136,11 +175,11 @@ void Level5::chooseItem(int index)
 void Level5::chooseColour(int index)
 {
     markedItem = index;
-    useColour(current, index + 1);
+    useColour(currentMakeup(), index + 1);
 
     Button* button = panel.getButton(index);
     itemMarker->removeFromParent();
-    itemMarker->setTexture(kCosmetics[current].marker);
+    itemMarker->setTexture(kCosmetics[currentMakeup()].marker);
     itemMarker->setPosition(button->getContentSize().center());
     button->addChild(itemMarker, kMarkerZ);
 }
