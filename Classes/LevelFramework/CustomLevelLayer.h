@@ -107,6 +107,8 @@ public:
     bool finishLastTool(KWTool* tool, float delay = kFinishDelay);
     /// Disables the current tool without counting it, and gives the next its turn.
     virtual void skipCurrentTool();
+    /// A burst of stars on the node, as on a tool whose turn has come.
+    static void addTurnSparkle(engine::Node* node);
     /// Scrolls the strip one page on. On the last page nothing happens, and `arrived` is not called.
     void showNextPage(std::function<void(int page)> arrived = nullptr);
 
@@ -193,6 +195,8 @@ protected:
     void clearTool();
     static void stopPulse(KWTool* tool);
 
+    /// Whether a popup lies over the step, or the finish popup is on its way.
+    bool isPopupOpen() const;
     /// Asks whether to skip the step. Returns the popup, or null.
     namespaceKW::KWPopups* confirmSkip(std::function<void()> onYes);
     /// Lays the next step over this one, which puts its tools away. Without a next step the player returns to the map.

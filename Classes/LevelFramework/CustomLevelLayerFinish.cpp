@@ -87,6 +87,12 @@ KWPopups* CustomLevelLayer::confirmSkip(std::function<void()> onYes)
     return popup;
 }
 
+bool CustomLevelLayer::isPopupOpen() const
+{
+    const auto isPopup = [](const Node* child) { return child->getZOrder() == zorder::kPopup; };
+    return finishedLatch || std::ranges::any_of(getChildren(), isPopup);
+}
+
 // The finish popup
 
 void CustomLevelLayer::finishGame()

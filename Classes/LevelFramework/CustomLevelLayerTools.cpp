@@ -148,8 +148,13 @@ void CustomLevelLayer::switchTool()
     tool->setEnable(true);
     tool->lightUp();
     playSound(sounds::kDone);
-    addSparkle(tool, kNextToolSparkle, kNextToolSparkleZ);
+    addTurnSparkle(tool);
     startPulse(tool);
+}
+
+void CustomLevelLayer::addTurnSparkle(Node* node)
+{
+    addSparkle(node, kNextToolSparkle, kNextToolSparkleZ);
 }
 
 void CustomLevelLayer::skipCurrentTool()

@@ -4,6 +4,7 @@
 #include "Levels/Level3/Level3_4_FindBlood.h"
 #include "Levels/Level3/Level3_Prescriptives.h"
 #include "SavedGame.h"
+#include "engine/core/Format.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Label.h"
 #include "moves/Level3Moves.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr auto kBeeping = "Sounds/Level2/thermometer.mp3";
 constexpr auto kSquirt = "Sounds/Level1/Blood Squirt.mp3";
+constexpr auto kDrinking = "Sounds/Level2/drinking2.mp3";
 constexpr auto kRub = "Sounds/Level2/swab.mp3";
 constexpr auto kFireworks = "Sounds/Public/leveldone.mp3";
 
@@ -35,7 +37,7 @@ TEST_P(BloodTestAtEveryShape, IsPlayedFromTheMapAndBack)
 
     EXPECT_EQ(SavedGame::progress(), 3);
     for (const char* sound :
-         {"Sounds/Level1/heart.mp3", "Sounds/Public/hurt.mp3", "Sounds/Level2/drinking2.mp3", kFireworks})
+         {"Sounds/Level1/heart.mp3", "Sounds/Public/hurt.mp3", kDrinking, kFireworks})
         EXPECT_EQ(game.timesHeard(sound), 1) << sound;
 }
 
@@ -49,6 +51,12 @@ protected:
         passGuide(*this, "level3-guide");
         for (int skipped = 1; skipped < number; ++skipped)
             skipStep(*this);
+    }
+
+    void waitForFinishButtons()
+    {
+        waitUntil("the finish popup's buttons",
+                  [&] { return shown<FinishLayer>() && shown<FinishLayer>()->uiRoot->isEnabled(); });
     }
 
     Node& onPatient(const char* bone) { return *waitFor<Level3>().modelArmature->display(bone); }
@@ -82,7 +90,8 @@ TEST_F(BloodTest, ReplayingItNeverLowersTheProgress)
 TEST_F(BloodTest, OneSkippedStepCostsTheReward)
 {
     skipTo(5);
-    EXPECT_FALSE(onPatient("wound_2").isShown());
+    for (const char* ailment : {"wound_2", "fever", "flush"})
+        EXPECT_FALSE(onPatient(ailment).isShown()) << ailment;
     giveMedicine(*this);
     acceptFinish(*this);
     passGuide(*this, "level3-praise");
@@ -145,6 +154,9 @@ TEST_F(BloodTest, TheThermometerReadsForThreeSecondsAndTheFeverTakes128Moves)
     EXPECT_TRUE(onPatient("Circle").isShown());
     release();
     EXPECT_FALSE(onPatient("Circle").isShown());
+
+    useTool(*this, "echometer");
+    EXPECT_TRUE(waitFor<Armature>("heartbeat").isPaused());
 }
 
 TEST_F(BloodTest, LeavingDuringTheReadingStopsTheThermometer)
@@ -162,8 +174,7 @@ TEST_F(BloodTest, SkippingDuringTheReadingStopsTheThermometer)
     useTool(*this, "weatherglass");
     tap("btn_skip");
     tap("btn_yes");
-    waitUntil("the finish popup's buttons",
-              [&] { return shown<FinishLayer>() && shown<FinishLayer>()->uiRoot->isEnabled(); });
+    waitForFinishButtons();
     ASSERT_FALSE(loopingSounds().empty());
     tap("btn_ok");
     EXPECT_TRUE(loopingSounds().empty());
@@ -198,6 +209,9 @@ TEST_F(BloodTest, ASkippedStepNoLongerAnswersTouches)
     EXPECT_FALSE(shown("tape"));
     EXPECT_EQ(waitFor("vein").getOpacity(), kOpaque);
     EXPECT_EQ(waitFor("alcoholPatch").getOpacity(), kOpaque);
+    const int frameBefore = waitFor<Armature>("closeUp").getFrame();
+    step(10);
+    EXPECT_GT(waitFor<Armature>("closeUp").getFrame(), frameBefore);
     press(waitFor("vein").getWorldCenter());
     rub(10);
     release();
@@ -239,6 +253,7 @@ TEST_F(BloodTest, TheMicroscopeIsSteeredByItsJoystickAndSwallowsOtherTouches)
     ads->showAds(ADS_TYPE_BANNER);
     skipTo(4);
     prepareSlide(*this);
+    waitFor<Level3_4_FindBlood>();
     EXPECT_FALSE(ads->isShowing(ADS_TYPE_BANNER));
     for (const char* button : {"btn_map", "icon_achievement", "btn_skip"}) {
         tap(waitFor(button).getWorldCenter() + Vec2{0, 40}); // Above the joystick.
@@ -257,7 +272,9 @@ TEST_F(BloodTest, TheMicroscopeIsSteeredByItsJoystickAndSwallowsOtherTouches)
 
     for (std::size_t found = 0; const char* cell : {"blood_1", "blood_2", "blood_3"}) {
         EXPECT_FALSE(shown("btn_back"));
+        EXPECT_TRUE(isNear(waitFor(std::string(cell) + "_glimmer").getWorldCenter(), waitFor(cell).getWorldCenter()));
         findCell(*this, cell);
+        EXPECT_FALSE(shown(std::string(cell) + "_glimmer"));
         EXPECT_EQ(allShown("foundCell").size(), ++found);
     }
     EXPECT_EQ(timesHeard("Levels/VoiceOver/find1.mp3"), 2);
@@ -269,6 +286,54 @@ TEST_F(BloodTest, TheMicroscopeIsSteeredByItsJoystickAndSwallowsOtherTouches)
     waitFor<FinishLayer>();
     EXPECT_FALSE(shown<Level3_4_FindBlood>());
     EXPECT_TRUE(ads->isShowing(ADS_TYPE_BANNER));
+}
+
+TEST_F(BloodTest, TheMicroscopeWaitsUntilNoPopupIsOpenOrOnItsWay)
+{
+    skipTo(4);
+    prepareSlide(*this);
+    tap("btn_skip");
+    wait(2);
+    EXPECT_FALSE(shown<Level3_4_FindBlood>());
+    tap("btn_yes");
+    waitForFinishButtons();
+    EXPECT_FALSE(shown<Level3_4_FindBlood>());
+    tap("btn_close");
+    waitFor<Level3_4_FindBlood>();
+}
+
+TEST_F(BloodTest, TheBottlePoursFromBesideTheSpoonAndTheSpoonWaitsForIt)
+{
+    skipTo(5);
+    tapTool(*this, "drug");
+    const KWTool& spoon = waitFor<KWTool>("spoon");
+    const Rect bowl = targetBoxOf(spoon);
+    jumpTo("drug_u", {bowl.midX(), bowl.maxY() + 52});
+    EXPECT_TRUE(spoon.isShown());
+    moveFinger(finger() + Vec2{0, -4});
+    release();
+    EXPECT_FALSE(spoon.isShown());
+    EXPECT_FALSE(spoon.isEnabled());
+
+    useTool(*this, "spoon");
+    wait(0.6f);
+    EXPECT_FALSE(heard(kDrinking));
+    wait(0.25f);
+    EXPECT_TRUE(heard(kDrinking));
+}
+
+TEST(BloodTestWithoutItsTools, CanStillBeSkippedToTheEnd)
+{
+    Game game;
+    for (int step = 1; step <= 5; ++step)
+        game.loseResource(format("Levels/Level3/level1_%d_tools.csv", step));
+    game.start("level3");
+    game.wait(6); // Until the guide has gone.
+    for (int step = 1; step <= 5; ++step)
+        skipStep(game);
+    game.waitFor<MapScene>();
+    EXPECT_GE(game.takeErrors().size(), 5u);
+    EXPECT_EQ(SavedGame::progress(), 0);
 }
 
 TEST(BloodTestBrokenOff, BySkippingStoresNothing)

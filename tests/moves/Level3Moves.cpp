@@ -106,7 +106,6 @@ void prepareSlide(Harness& game)
     game.wait(0.9f);
     useTool(game, "glass", "level3-4-glass");
     game.stage("level3-4-microscope");
-    game.waitFor<Level3_4_FindBlood>();
 }
 
 void findCell(Harness& game, const std::string& name)
@@ -126,6 +125,7 @@ void findCell(Harness& game, const std::string& name)
 void examineBlood(Harness& game)
 {
     prepareSlide(game);
+    game.waitFor<Level3_4_FindBlood>();
     game.stage("level3-4-lens");
     findCell(game, "blood_2");
     game.stage("level3-4-found");

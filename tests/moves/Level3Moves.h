@@ -16,7 +16,7 @@ void fastenTourniquet(Harness& game);
 void takeBlood(Harness& game);
 /// Step 4, up to the moment when the straw stands in the tube.
 void dipStraw(Harness& game);
-/// Step 4, up to the moment when the microscope view has opened.
+/// Step 4, up to the moment when the glass lies under the microscope.
 void prepareSlide(Harness& game);
 /// Steers the lens with the joystick until it has found the cell of that name.
 void findCell(Harness& game, const std::string& name);

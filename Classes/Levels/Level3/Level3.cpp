@@ -62,8 +62,8 @@ bool Level3::init()
     if (!initWithUI(kCommonLayout) || !initModel())
         return false;
     setBackground(kBackground);
-    if (initToolStrip({.table = kToolTable, .y = 190, .spacing = 20, .start = {-200, 0}, .anchoredRows = 0}))
-        initSpecialTools();
+    initToolPage();
+    initSpecialTools();
     return true;
 }
 
@@ -80,17 +80,25 @@ bool Level3::initModel()
     return true;
 }
 
+void Level3::initToolPage()
+{
+    initToolStrip({.table = kToolTable, .y = 190, .spacing = 20, .start = {-200, 0}, .anchoredRows = 0});
+}
+
 void Level3::initSpecialTools()
 {
-    getToolByName(kVial)->setClickLogicDown(true);
-    getToolByName(kTweezers)->bindNode(getToolByName(kCottonBall)->defaultSprite);
+    if (KWTool* vial = getToolByName(kVial))
+        vial->setClickLogicDown(true);
+    KWTool* tweezers = getToolByName(kTweezers);
+    if (const KWTool* cottonBall = getToolByName(kCottonBall); cottonBall && tweezers)
+        tweezers->bindNode(cottonBall->defaultSprite);
 }
 
 void Level3::onEnter()
 {
     CustomLevelLayer::onEnter();
     AudioHelper::getInstance()->playMusic(sounds::kLabMusic);
-    Notifications::get().observe(this, kLevelEnded, [this](const Value&) { backToMapScene(); });
+    Notifications::get().observe(this, kLevelEnded, [this](const Value&) { allGameEnd(); });
 }
 
 // The patient
@@ -99,16 +107,7 @@ void Level3::showPatient(float y)
 {
     setVisible(true);
     _G_SetPosition(modelArmature, kDesignSize.width / 2, y, BORDER_DESIGN, BORDER_BOTTOM);
-    modelArmature->play(kCalm);
-}
-
-void Level3::react(const char* movement, const char* afterwards)
-{
-    modelArmature->play(movement, Loop::Once);
-    modelArmature->onComplete([=, this](const std::string&) {
-        modelArmature->onMovementEvent(nullptr);
-        modelArmature->play(afterwards);
-    });
+    modelArmature->play(Level3Step::kCalm);
 }
 
 // The tools
@@ -225,7 +224,7 @@ void Level3::healWound(KWTool* cotton, const std::string& medicine)
     fadeBoneAuto(modelArmature->getBone(medicine), kHealingFade);
     fadeBoneAuto(modelArmature->getBone(kWound + medicine.substr(medicine.rfind('_'))), kHealingFade);
     sparkleAt(cotton->getBoneRect(medicine).center());
-    react("relieved");
+    Level3Step::react(modelArmature, "relieved");
 
     cotton->removeBoneRect(medicine);
     dismissIndicator();
@@ -247,15 +246,21 @@ void Level3::goTo1_2()
 {
     for (const char* bone : {kWound, kMedicine})
         setBoneVisible(modelArmature, bone, kWounds, false);
-    modelArmature->play(kCalm);
+    modelArmature->play(Level3Step::kCalm);
     if (bigVial)
         std::exchange(bigVial, nullptr)->removeFromParent();
     handOverTo(Level3_2::create(this));
 }
 
+void Level3::allGameEnd()
+{
+    setVisible(true);
+    toolPlate->setVisible(true);
+    backToMapScene();
+}
+
 void Level3::backToMapScene()
 {
-    toolPlate->setVisible(true);
     if (IsAllGameFinished) {
         modelArmature->play("happy", Loop::Once);
         celebrate();

@@ -28,8 +28,6 @@ public:
 
     /// Sits the patient down calmly, that far above the window's bottom.
     void showPatient(float y);
-    /// The patient plays a movement once, and goes on with the looping one.
-    void react(const char* movement, const char* afterwards = kCalm);
 
     /// The patient.
     engine::Armature* modelArmature = nullptr;
@@ -39,9 +37,8 @@ protected:
     void loadResourcesAsync() override;
 
 private:
-    static constexpr auto kCalm = "calm";
-
     bool initModel();
+    void initToolPage();
     void initSpecialTools();
 
     void openCabinet(KWTool* vial);
@@ -53,6 +50,7 @@ private:
     void healWound(KWTool* cotton, const std::string& medicine);
 
     void goTo1_2();
+    void allGameEnd();
     void backToMapScene();
 
     engine::Armature* bigVial = nullptr;

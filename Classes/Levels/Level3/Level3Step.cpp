@@ -19,6 +19,15 @@ std::string Level3Step::armatureFile(const std::string& name)
     return "Levels/Level3/" + name + "/" + name + ".ExportJson";
 }
 
+void Level3Step::react(Armature* her, const char* movement, const char* afterwards)
+{
+    her->play(movement, Loop::Once);
+    her->onComplete([=](const std::string&) {
+        her->onMovementEvent(nullptr);
+        her->play(afterwards);
+    });
+}
+
 bool Level3Step::initStep(Level3* owner, std::initializer_list<const char*> armatures, const char* layout)
 {
     ownerLevel = owner;

@@ -7,8 +7,13 @@ class Level3;
 /// What steps 2 to 5 of the blood test have in common.
 class Level3Step : public CustomLevelLayer {
 public:
+    /// The movement in which she waits.
+    static constexpr auto kCalm = "calm";
+
     /// The file of one of the level's armatures.
     static std::string armatureFile(const std::string& name);
+    /// She plays a movement once, and goes on with the looping one.
+    static void react(engine::Armature* her, const char* movement, const char* afterwards = kCalm);
 
     bool isAllSceneFinish() const override;
     /// Stops play, and notes whether the level can still count as finished. Overrides go on from there.

@@ -3,7 +3,6 @@
 #include "AdapterScreen.h"
 #include "AudioHelper.h"
 #include "Levels/Common/RubSound.h"
-#include "Levels/Level3/Level3.h"
 #include "Levels/Level3/Level3_3.h"
 #include "Sounds.h"
 #include "engine/actions/Actions.h"
@@ -32,6 +31,7 @@ constexpr int kHighestTenths = 985;
 constexpr int kReadings = 20;
 constexpr float kReadingSeconds = 0.1f;
 
+constexpr auto kFever = "fever";
 constexpr auto kFlushedCheeks = "flush";
 constexpr float kCoolingPerRub = 2;
 constexpr float kIcebagArrowInset = 30;
@@ -47,13 +47,18 @@ constexpr float kResultSeconds = 1;
 
 } // namespace
 
-bool Level3_2::initWithOwner(Level3* owner)
+bool Level3_2::init(Level3* owner)
 {
     if (!initStep(owner, {kHeartbeat}))
         return false;
+    initToolPage();
+    return true;
+}
+
+void Level3_2::initToolPage()
+{
     initToolStrip({.table = kToolTable, .y = kStripY});
     bindTools(patient());
-    return true;
 }
 
 void Level3_2::onExit()
@@ -100,7 +105,7 @@ void Level3_2::onToolMoveInRect(KWTool* tool, const std::string& target, Vec2 po
     if (fadeBone(patient()->getBone(target), kCoolingPerRub) > 0)
         return;
 
-    ownerLevel->react("relieved");
+    react(patient(), "relieved");
     tool->removeBoneRect(target);
     onToolUp(tool, point);
     finishTool(tool);
@@ -123,21 +128,23 @@ Vec2 Level3_2::placeOnPatient(KWTool* tool, const char* frame, Vec2 anchor)
 void Level3_2::setupThermometer(KWTool* weatherglass)
 {
     placeOnPatient(weatherglass, "weatherglass_U.png", anchor::kRight);
-    ownerLevel->react("measured");
+    react(patient(), "measured");
     beeping = AudioHelper::getInstance()->playSound(kBeepSound, true);
 
-    Label* label = Label::create(kFirstReading, {.font = kReadingFont, .size = kReadingSize, .color = kReadingColor});
-    label->setName("temperature");
-    label->setPosition(kReadingPlace);
-    const auto read = [label] {
-        label->setText(format("%.1f", namespaceKW::KWUtility::getRandNum(kLowestTenths, kHighestTenths) / 10.0));
+    Label* temperatureLabel =
+        Label::create(kFirstReading, {.font = kReadingFont, .size = kReadingSize, .color = kReadingColor});
+    temperatureLabel->setName("temperature");
+    temperatureLabel->setPosition(kReadingPlace);
+    const auto read = [temperatureLabel] {
+        const int tenths = namespaceKW::KWUtility::getRandNum(kLowestTenths, kHighestTenths);
+        temperatureLabel->setText(format("%.1f", tenths / 10.0));
     };
-    label->run(sequence(repeat(kReadings, sequence(delay(kReadingSeconds), call(read))), delay(kResultSeconds),
-                        call([=, this] { endReading(weatherglass); })));
+    temperatureLabel->run(sequence(repeat(kReadings, sequence(delay(kReadingSeconds), call(read))),
+                                   delay(kResultSeconds), call([=, this] { endReading(weatherglass); })));
 
     Sprite* thermometer = Sprite::createWithFrame("thermometer.png");
     thermometer->setPosition(designPoint(kThermometerPlace));
-    thermometer->addChild(label);
+    thermometer->addChild(temperatureLabel);
     add2ToolsLayer(thermometer);
 }
 
@@ -154,14 +161,16 @@ void Level3_2::endReading(KWTool* weatherglass)
 void Level3_2::listenToHeart(KWTool* echometer)
 {
     const Vec2 chest = placeOnPatient(echometer, "echometer_U.png", kChestPiece);
-    ownerLevel->react("listened");
+    react(patient(), "listened");
 
     Armature* heartbeat = Armature::create(kHeartbeat);
     heartbeat->setName(kHeartbeat);
     heartbeat->setPosition(chest + kBesideChest);
     add2ToolsLayer(heartbeat);
+    heartbeat->play("Animation1", Loop::Once);
+    heartbeat->pause();
     heartbeat->runAfter(kFirstBeatDelay, [heartbeat] {
-        heartbeat->play("Animation1", Loop::Once);
+        heartbeat->resume();
         playSound(kHeartSound);
     });
     heartbeat->onComplete([=, this](const std::string&) {
@@ -183,6 +192,9 @@ void Level3_2::skip()
 
 void Level3_2::goTo1_3()
 {
+    // A skipped step leaves her as well as a finished one.
+    for (const char* bone : {kFever, kFlushedCheeks, kHeartMark})
+        setBoneVisible(patient(), bone, 0, false);
     setVisible(false);
     handOverTo(Level3_3::create(ownerLevel));
 }

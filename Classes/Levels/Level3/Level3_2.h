@@ -9,7 +9,8 @@ public:
     /// The patient's bone that marks where the stethoscope goes.
     static constexpr auto kHeartMark = "Circle";
 
-    static Level3_2* create(Level3* owner) { return engine::createWith<Level3_2>(&Level3_2::initWithOwner, owner); }
+    static Level3_2* create(Level3* owner) { return engine::create<Level3_2>(owner); }
+    bool init(Level3* owner);
 
     int getSceneIndex() const override { return 1; }
 
@@ -23,7 +24,7 @@ protected:
     void onExit() override;
 
 private:
-    bool initWithOwner(Level3* owner);
+    void initToolPage();
 
     engine::Vec2 placeOnPatient(KWTool* tool, const char* frame, engine::Vec2 anchor);
     void setupThermometer(KWTool* weatherglass);

@@ -18,6 +18,7 @@ namespace {
 constexpr auto kSheet = "Levels/Level3/level1_images3.plist";
 constexpr auto kBackground = "Levels/Level3/level3_bg.jpg";
 constexpr auto kArm = "Levels/Level3/body.png";
+constexpr auto kCloseUp = "close_up";
 constexpr auto kToolTable = "Levels/Level3/level1_3_tools.csv";
 constexpr auto kTourniquet = "tourniquet";
 constexpr auto kNeedle = "bloodNeedle";
@@ -56,11 +57,11 @@ KWTouchableSprite* addToArm(Sprite* arm, const char* name, const char* frame, Ve
 
 } // namespace
 
-bool Level3_3::initWithOwner(Level3* owner)
+bool Level3_3::init(Level3* owner)
 {
-    if (!initStep(owner, {"AlcoholBottle", kNeedleArmature, kShelf}) || !initModel())
+    if (!initStep(owner, {kCloseUp, "AlcoholBottle", kNeedleArmature, kShelf}) || !initModel())
         return false;
-    if (initToolStrip({.table = kToolTable, .y = kStripY, .spacing = 40}))
+    if (initToolPage())
         initSpecialTools();
     return true;
 }
@@ -75,6 +76,11 @@ bool Level3_3::initModel()
     bodySprite->setVisible(false);
     addToBgLayer(bodySprite, 1);
 
+    closeUpArmature = Armature::create(kCloseUp);
+    closeUpArmature->setName("closeUp");
+    closeUpArmature->setPosition(kVeinPlace);
+    bodySprite->addChild(closeUpArmature, -1);
+
     arterySprite = addToArm(bodySprite, "vein", "Artery.png", kVeinPlace);
     arterySprite->setOpacity(0);
     alcoholPatch = addToArm(bodySprite, "alcoholPatch", "swab_alcohol.png", kVeinPlace);
@@ -84,6 +90,11 @@ bool Level3_3::initModel()
     patient()->run(moveBy(kPatientLeavesSeconds, kPatientLeaves, ease::sineIn));
     runAfter(kPatientLeavesSeconds, [this] { showCloseUp(); });
     return true;
+}
+
+bool Level3_3::initToolPage()
+{
+    return initToolStrip({.table = kToolTable, .y = kStripY, .spacing = 40});
 }
 
 void Level3_3::initSpecialTools()
@@ -98,11 +109,17 @@ void Level3_3::showCloseUp()
     setBackground(kBackground);
     ownerLevel->setVisible(false);
     bodySprite->setVisible(true);
+    closeUpArmature->play(kCalm);
 }
 
 Vec2 Level3_3::getVeinCenter() const
 {
     return arterySprite->getWorldCenter();
+}
+
+void Level3_3::cheerUp()
+{
+    react(closeUpArmature, "relieved", "well");
 }
 
 // The tools
@@ -155,6 +172,7 @@ void Level3_3::fastenTape(KWTool* tourniquet)
     tourniquetSprite->setAnchor(kFastenedAnchor);
     dismissIndicator();
     playSound(kFastenSound);
+    react(closeUpArmature, "fist");
     runAfter(kHandDelay, [=, this] { showHand(tourniquet); });
 }
 
@@ -192,6 +210,7 @@ void Level3_3::insertNeedle(KWTool* needle)
     setToolDoneWithoutImage(needle, true);
     playSound(sounds::kPrick);
     playSound(kTicklesVoice);
+    react(closeUpArmature, "pricked");
 }
 
 void Level3_3::fillTube(KWTool* tube)

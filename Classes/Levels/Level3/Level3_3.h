@@ -11,7 +11,8 @@ class KWTouchableSprite;
 /// cleaned, and the needle fills a tube. The close-up stays beneath the next step.
 class Level3_3 : public Level3Step {
 public:
-    static Level3_3* create(Level3* owner) { return engine::createWith<Level3_3>(&Level3_3::initWithOwner, owner); }
+    static Level3_3* create(Level3* owner) { return engine::create<Level3_3>(owner); }
+    bool init(Level3* owner);
 
     int getSceneIndex() const override { return 2; }
 
@@ -22,10 +23,12 @@ public:
 
     /// The middle of the vein, in the world.
     engine::Vec2 getVeinCenter() const;
+    /// She smiles in the mirror and wiggles her hand.
+    void cheerUp();
 
 private:
-    bool initWithOwner(Level3* owner);
     bool initModel();
+    bool initToolPage();
     void initSpecialTools();
     void showCloseUp();
 
@@ -39,6 +42,8 @@ private:
     void goTo1_4();
 
     engine::Sprite* bodySprite = nullptr;
+    /// What moves in the close-up: her hand, her face in the mirror, and the crab.
+    engine::Armature* closeUpArmature = nullptr;
     namespaceKW::KWTouchableSprite* tourniquetSprite = nullptr;
     namespaceKW::KWTouchableSprite* arterySprite = nullptr;
     engine::Sprite* alcoholPatch = nullptr;

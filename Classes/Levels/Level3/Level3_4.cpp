@@ -47,15 +47,37 @@ std::string plasterPicture(int number)
 
 } // namespace
 
-bool Level3_4::initWithOwner(Level3* owner, Level3_3* closeUp)
+bool Level3_4::init(Level3* owner, Level3_3* closeUp)
 {
-    if (!initStep(owner, {}, ItemPicker::kLayout))
+    if (!initStep(owner, {}, ItemPicker::kLayout) || !initModel())
         return false;
     previousStep = closeUp;
-    pastes.prepare(kPlasterCount, plasterPicture, [this](int number) { showPaste(number); });
-    if (initToolStrip({.table = kToolTable, .y = kStripY, .spacing = 40}))
+    initPaste();
+    if (initToolPage())
         initSpecialTools();
     return true;
+}
+
+void Level3_4::initPaste()
+{
+    pastes.prepare(kPlasterCount, plasterPicture, [this](int number) { showPaste(number); });
+}
+
+bool Level3_4::initModel()
+{
+    shelfArmature = namespaceKW::KWArmature::create(kShelf);
+    if (!shelfArmature)
+        return false;
+    shelfArmature->setName("shelf");
+    shelfArmature->setVisible(false);
+    holdShelfAt(kTubeGoesOnShelf, kTubeStandsFrame);
+    addToContentLayer(shelfArmature, kShelfZ);
+    return true;
+}
+
+bool Level3_4::initToolPage()
+{
+    return initToolStrip({.table = kToolTable, .y = kStripY, .spacing = 40});
 }
 
 void Level3_4::initSpecialTools()
@@ -96,6 +118,7 @@ void Level3_4::uiButtonCallback(Widget* sender, TouchEvent event)
 
 void Level3_4::showPaste(int number)
 {
+    previousStep->cheerUp();
     layPlaster(*this, plasterPicture(number), previousStep->getVeinCenter(), [this] {
         finishTool(getToolByName(kPaste));
         skipCurrentTool(); // The glass waits until there is blood on it.
@@ -105,14 +128,16 @@ void Level3_4::showPaste(int number)
 
 // The straw
 
+void Level3_4::holdShelfAt(const char* movement, int frame)
+{
+    shelfArmature->play(movement, Loop::Once);
+    shelfArmature->goToFrame(frame);
+    shelfArmature->pause();
+}
+
 void Level3_4::showShelf()
 {
-    shelfArmature = namespaceKW::KWArmature::create(kShelf);
-    shelfArmature->setName("shelf");
-    shelfArmature->play(kTubeGoesOnShelf);
-    shelfArmature->goToFrame(kTubeStandsFrame);
-    shelfArmature->pause();
-    addToContentLayer(shelfArmature, kShelfZ);
+    shelfArmature->setVisible(true);
     slideIn(shelfArmature, kShelfY, [this] {
         KWTool* straw = getToolByName(kStraw);
         straw->bindArmature(shelfArmature);
@@ -124,9 +149,7 @@ void Level3_4::showShelf()
 void Level3_4::setupShelfDrawBlood()
 {
     playSound(sounds::kPlace);
-    shelfArmature->play(kStrawFills, Loop::Once);
-    shelfArmature->goToFrame(kStrawStandsFrame);
-    shelfArmature->pause();
+    holdShelfAt(kStrawFills, kStrawStandsFrame);
     askForSqueeze();
 
     shelfArmature->setTouchEnable({.began = [this](const Touch& touch) { return squeeze(touch.location); }});
@@ -158,8 +181,7 @@ void Level3_4::extractBlood()
     KWTool* glass = getToolByName(kGlass);
     dismissIndicator();
     shelfArmature->onFrameEvent(nullptr);
-    shelfArmature->play(kStrawDrips, Loop::Once);
-    shelfArmature->pause();
+    holdShelfAt(kStrawDrips, 0);
     shelfArmature->run(sequence(moveTo(kCarrySeconds, glass->getWorldCenter() + kAboveGlass, ease::sineInOut),
                                 call([this] { askForSqueeze(); })));
     shelfArmature->onComplete([=, this](const std::string&) {
@@ -199,7 +221,12 @@ void Level3_4::putGlassOnStage()
 
 void Level3_4::gotoFindBlood()
 {
-    addNewScene(Level3_4_FindBlood::create(this));
+    // The view would hide a question, and leave it to be answered long after it was asked.
+    if (isPopupOpen())
+        return runAfter(kPauseSeconds, [this] { gotoFindBlood(); });
+
+    if (Node* view = Level3_4_FindBlood::create(this))
+        addNewScene(view);
 }
 
 void Level3_4::backFromFindBlood()

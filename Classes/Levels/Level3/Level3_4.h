@@ -13,10 +13,8 @@ class KWArmature;
 class Level3_4 : public Level3Step {
 public:
     /// `closeUp` is the step that shows her arm.
-    static Level3_4* create(Level3* owner, Level3_3* closeUp)
-    {
-        return engine::createWith<Level3_4>(&Level3_4::initWithOwner, owner, closeUp);
-    }
+    static Level3_4* create(Level3* owner, Level3_3* closeUp) { return engine::create<Level3_4>(owner, closeUp); }
+    bool init(Level3* owner, Level3_3* closeUp);
 
     int getSceneIndex() const override { return 3; }
 
@@ -31,10 +29,13 @@ protected:
     void uiButtonCallback(engine::Widget* sender, engine::TouchEvent event) override;
 
 private:
-    bool initWithOwner(Level3* owner, Level3_3* closeUp);
+    void initPaste();
+    bool initModel();
+    bool initToolPage();
     void initSpecialTools();
 
     void showPaste(int number);
+    void holdShelfAt(const char* movement, int frame);
     void showShelf();
     void setupShelfDrawBlood();
     void askForSqueeze();

@@ -4,7 +4,6 @@
 #include "Levels/Level3/Level3_4.h"
 #include "Sounds.h"
 #include "engine/actions/Actions.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "layers/VisibleRect.h"
@@ -21,6 +20,11 @@ namespace {
 constexpr auto kLayout = "UI/back.ExportJson";
 constexpr auto kSheet = "Levels/microscope.plist";
 constexpr auto kSlide = "Levels/Level3/findBlood_bg.jpg";
+/// What lies outside the lens is out of focus, so a small picture will do.
+constexpr auto kGloom = "Levels/Level3/findBlood_gloom.png";
+constexpr float kGloomScale = 2;
+constexpr int kGlimmerZ = 1;
+constexpr float kGlimmerSeconds = 0.8f;
 constexpr auto kCellFrame = "hemocyte.png";
 
 struct Cell {
@@ -32,7 +36,6 @@ constexpr std::array<Cell, 3> kCells{{{"blood_1", {500, 720}}, {"blood_2", {200,
 /// For the first, second and third find.
 constexpr std::array kFindVoices{"Levels/VoiceOver/find1.mp3", "Levels/VoiceOver/find2.mp3",
                                  "Levels/VoiceOver/find1.mp3"};
-constexpr auto kFindSparkle = "Levels/particles/tool.plist";
 
 constexpr int kControlsZ = 50;
 constexpr Vec2 kJoystickMargin{20, 20};
@@ -62,29 +65,47 @@ void extendUpAndDown(Sprite* slide)
     }
 }
 
+Sprite* makeGlimmer(const Node& cell)
+{
+    Sprite* glimmer = Sprite::createWithFrame("cell_glimmer.png");
+    glimmer->setName(cell.getName() + "_glimmer");
+    glimmer->setPosition(cell.getWorldCenter());
+    glimmer->run(forever(scaleAndBack(kGlimmerSeconds, kPulseScale)));
+    return glimmer;
+}
+
 void fillIcon(Sprite* icon)
 {
     Sprite* cell = Sprite::createWithFrame(kCellFrame);
     cell->setName("foundCell");
-    for (Node* node : std::initializer_list<Node*>{cell, ParticleSystem::create(kFindSparkle)}) {
-        node->setPosition(icon->getContentSize().center());
-        icon->addChild(node);
-    }
+    cell->setPosition(icon->getContentSize().center());
+    icon->addChild(cell);
+    CustomLevelLayer::addTurnSparkle(icon);
 }
 
 } // namespace
 
-bool Level3_4_FindBlood::initWithOwner(Level3_4* owner)
+bool Level3_4_FindBlood::init(Level3_4* owner)
 {
     if (!initWithFile(kLayout) || !SpriteFrameCache::get().addSheet(kSheet) || !initFilter() || !initBanner())
         return false;
     ownerStep = owner;
-    addToBgLayer(ColorLayer::create(kBlack));
+    initBackdrop();
     initJoystick();
     swallowTouches();
     backButton = findUIChildByName("btn_back");
     backButton->setVisible(false);
     return true;
+}
+
+void Level3_4_FindBlood::initBackdrop()
+{
+    addToBgLayer(ColorLayer::create(kBlack));
+    if (Sprite* gloom = Sprite::create(kGloom)) {
+        gloom->setPosition(VisibleRect::center());
+        gloom->setScale(kGloomScale);
+        addToBgLayer(gloom);
+    }
 }
 
 bool Level3_4_FindBlood::initFilter()
@@ -110,6 +131,7 @@ bool Level3_4_FindBlood::initFilter()
         cell->setPosition(place);
         slide->addChild(cell);
         filter->addCheckObject(name, cell);
+        addToBgLayer(glimmers[name] = makeGlimmer(*cell), kGlimmerZ);
     }
     filter->setOverlapListener([this](const std::string& cell, const Rect&) { getTarget(cell); });
     return true;
@@ -119,7 +141,7 @@ void Level3_4_FindBlood::initJoystick()
 {
     joystick = KWJoystick::createWithFrameName("lens_1.png", "lens.png");
     joystick->setPosition(VisibleRect::rightTop() - joystick->getContentSize().center() - kJoystickMargin);
-    joystick->setJoystickPositionChangeHandler([this](Vec2, Vec2, KWJoystickEnum way) { joystickDirection = way; });
+    joystick->setJoystickPositionChangeHandler([this](Vec2, Vec2, KWJoystickEnum way) { joystickPositionChanged(way); });
     joystick->setActive();
     addToContentLayer(joystick, kControlsZ);
     every(kLensInterval, kLensTimer, [this] { moveJoystick(); });
@@ -166,6 +188,7 @@ void Level3_4_FindBlood::getTarget(const std::string& cell)
 {
     const auto foundBefore = std::ssize(kCells) - filter->getCheckCount();
     filter->removeCheckRect(cell);
+    glimmers.extract(cell).mapped()->removeFromParent();
     fillIcon(foundIcons[foundBefore]);
     playSound(kFindVoices[foundBefore]);
     playSound(sounds::kDone);
@@ -184,6 +207,7 @@ void Level3_4_FindBlood::uiButtonCallback(Widget*, TouchEvent event)
         playSound(sounds::kButton);
     if (event != TouchEvent::Ended)
         return;
+    filter->setOverlapEnable(false);
     joystick->setDisable();
     cancelTimer(kLensTimer);
     runAfter(kCloseDelay, [this] { closeView(); });

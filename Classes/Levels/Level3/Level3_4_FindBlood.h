@@ -3,6 +3,8 @@
 #include "libs/vrk_extends/KWJoystick.h"
 #include "libs/vrk_extends/KWWidgetLayer.h"
 
+#include <map>
+
 class Level3_4;
 namespace namespaceKW {
 class KWFilter;
@@ -13,10 +15,8 @@ class KWFilter;
 class Level3_4_FindBlood : public namespaceKW::KWWidgetLayer {
 public:
     /// The step is told when the view closes.
-    static Level3_4_FindBlood* create(Level3_4* owner)
-    {
-        return engine::createWith<Level3_4_FindBlood>(&Level3_4_FindBlood::initWithOwner, owner);
-    }
+    static Level3_4_FindBlood* create(Level3_4* owner) { return engine::create<Level3_4_FindBlood>(owner); }
+    bool init(Level3_4* owner);
 
 protected:
     void onEnter() override;
@@ -24,11 +24,12 @@ protected:
     void uiButtonCallback(engine::Widget* sender, engine::TouchEvent event) override;
 
 private:
-    bool initWithOwner(Level3_4* owner);
+    void initBackdrop();
     bool initFilter();
     void initJoystick();
     bool initBanner();
 
+    void joystickPositionChanged(namespaceKW::KWJoystickEnum direction) { joystickDirection = direction; }
     void moveJoystick();
     void getTarget(const std::string& cell);
     void closeView();
@@ -37,6 +38,8 @@ private:
     namespaceKW::KWFilter* filter = nullptr;
     namespaceKW::KWJoystick* joystick = nullptr;
     namespaceKW::KWJoystickEnum joystickDirection = namespaceKW::JOYSTICK_NONE;
+    /// What shows in the dark of each cell that is still to be found.
+    std::map<std::string, engine::Sprite*> glimmers;
     /// From left to right.
     std::vector<engine::Sprite*> foundIcons;
     engine::Widget* backButton = nullptr;

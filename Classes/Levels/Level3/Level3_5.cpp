@@ -1,7 +1,6 @@
 #include "Levels/Level3/Level3_5.h"
 
 #include "AudioHelper.h"
-#include "Levels/Level3/Level3.h"
 #include "Sounds.h"
 #include "engine/scene/Notifications.h"
 
@@ -27,15 +26,24 @@ constexpr float kLevelEndDelay = 0.5f;
 
 } // namespace
 
-bool Level3_5::initWithOwner(Level3* owner)
+bool Level3_5::init(Level3* owner)
 {
     if (!initStep(owner, {kMedicine}))
         return false;
-    if (initToolStrip({.table = kToolTable, .y = kStripY, .spacing = 80, .start = {-100, 0}, .anchoredRows = 0})) {
-        bindTools(patient());
-        getToolByName(kCappedBottle)->setClickLogicDown(true);
-    }
+    if (initToolPage())
+        initSpecialTools();
     return true;
+}
+
+bool Level3_5::initToolPage()
+{
+    return initToolStrip({.table = kToolTable, .y = kStripY, .spacing = 80, .start = {-100, 0}, .anchoredRows = 0});
+}
+
+void Level3_5::initSpecialTools()
+{
+    getToolByName(kCappedBottle)->setClickLogicDown(true);
+    getToolByName(kSpoon)->bindArmature(patient());
 }
 
 // The tools
@@ -60,14 +68,14 @@ void Level3_5::onToolEnterRect(KWTool* tool, const std::string&, Vec2)
 /// The armature stands in for the hidden tools until its movement ends.
 void Level3_5::playMedicine(const char* movement, Vec2 place, std::function<void()> done)
 {
-    Armature* medicine = Armature::create(kMedicine);
-    medicine->setPosition(place);
-    medicine->play(movement, Loop::Once);
-    medicine->onComplete([medicine, done = std::move(done)](const std::string&) {
-        medicine->removeFromParent();
+    Armature* medicineArmature = Armature::create(kMedicine);
+    medicineArmature->setPosition(place);
+    medicineArmature->play(movement, Loop::Once);
+    medicineArmature->onComplete([medicineArmature, done = std::move(done)](const std::string&) {
+        medicineArmature->removeFromParent();
         done();
     });
-    add2ToolsLayer(medicine);
+    add2ToolsLayer(medicineArmature);
 }
 
 void Level3_5::changeBottlelToArmature(KWTool* bottle)
@@ -86,7 +94,9 @@ void Level3_5::updateBottleTool(KWTool* bottle)
     bottle->setImages("medicament_U.png");
     bottle->setClickLogicDown(false);
     bottle->setResponsePoint(anchor::kRight);
-    bottle->addRect(kSpoon, targetBoxOf(*spoon).grown(kSpoonReach));
+    bottle->logicData.boneName = kSpoon;
+    bottle->bindNode(spoon);
+    bottle->updateBoneRect(kSpoon, bottle->getBoneRect(kSpoon).grown(kSpoonReach));
     bottle->setVisible(true);
     showIndicator(bottle);
 }
@@ -107,7 +117,7 @@ void Level3_5::showPourMedicine(KWTool* bottle)
 void Level3_5::showFeedMidicine(KWTool* spoon)
 {
     const Vec2 mouth = spendTool(spoon);
-    ownerLevel->react("swallow", "well");
+    react(patient(), "swallow", "well");
     runAfter(kDrinkDelay, [] { playSound(kDrinkSound); });
     playMedicine("feeding_cup", mouth + kFromMouth, [=, this] {
         spoon->setImages("green_spoon.png");

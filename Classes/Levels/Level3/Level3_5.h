@@ -5,7 +5,8 @@
 /// The last step of the blood test: the bottle is opened and poured into the spoon, and she takes her medicine.
 class Level3_5 : public Level3Step {
 public:
-    static Level3_5* create(Level3* owner) { return engine::createWith<Level3_5>(&Level3_5::initWithOwner, owner); }
+    static Level3_5* create(Level3* owner) { return engine::create<Level3_5>(owner); }
+    bool init(Level3* owner);
 
     int getSceneIndex() const override { return 4; }
     bool isLastScene() const override { return true; }
@@ -15,7 +16,8 @@ public:
     void skip() override;
 
 private:
-    bool initWithOwner(Level3* owner);
+    bool initToolPage();
+    void initSpecialTools();
 
     void playMedicine(const char* movement, engine::Vec2 place, std::function<void()> done);
     void changeBottlelToArmature(KWTool* bottle);
