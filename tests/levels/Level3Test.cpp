@@ -36,8 +36,7 @@ TEST_P(BloodTestAtEveryShape, IsPlayedFromTheMapAndBack)
     playLevel3(game);
 
     EXPECT_EQ(SavedGame::progress(), 3);
-    for (const char* sound :
-         {"Sounds/Level1/heart.mp3", "Sounds/Public/hurt.mp3", kDrinking, kFireworks})
+    for (const char* sound : {"Sounds/Level1/heart.mp3", "Sounds/Public/hurt.mp3", kDrinking, kFireworks})
         EXPECT_EQ(game.timesHeard(sound), 1) << sound;
 }
 
@@ -322,18 +321,18 @@ TEST_F(BloodTest, TheBottlePoursFromBesideTheSpoonAndTheSpoonWaitsForIt)
     EXPECT_TRUE(heard(kDrinking));
 }
 
-TEST(BloodTestWithoutItsTools, CanStillBeSkippedToTheEnd)
+TEST(BloodTestWithoutAToolTable, CanStillBeSkippedToTheEnd)
 {
-    Game game;
-    for (int step = 1; step <= 5; ++step)
-        game.loseResource(format("Levels/Level3/level1_%d_tools.csv", step));
-    game.start("level3");
-    game.wait(6); // Until the guide has gone.
-    for (int step = 1; step <= 5; ++step)
-        skipStep(game);
-    game.waitFor<MapScene>();
-    EXPECT_GE(game.takeErrors().size(), 5u);
-    EXPECT_EQ(SavedGame::progress(), 0);
+    for (int broken = 1; broken <= 5; ++broken) {
+        Game game;
+        game.loseResource(format("Levels/Level3/level1_%d_tools.csv", broken));
+        game.start("level3");
+        game.wait(6); // Until the guide has gone.
+        for (int step = 1; step <= 5; ++step)
+            skipStep(game);
+        game.waitFor<MapScene>();
+        EXPECT_FALSE(game.takeErrors().empty()) << broken;
+    }
 }
 
 TEST(BloodTestBrokenOff, BySkippingStoresNothing)

@@ -141,7 +141,8 @@ void Level3_4_FindBlood::initJoystick()
 {
     joystick = KWJoystick::createWithFrameName("lens_1.png", "lens.png");
     joystick->setPosition(VisibleRect::rightTop() - joystick->getContentSize().center() - kJoystickMargin);
-    joystick->setJoystickPositionChangeHandler([this](Vec2, Vec2, KWJoystickEnum way) { joystickPositionChanged(way); });
+    joystick->setJoystickPositionChangeHandler(
+        [this](Vec2, Vec2, KWJoystickEnum way) { joystickPositionChanged(way); });
     joystick->setActive();
     addToContentLayer(joystick, kControlsZ);
     every(kLensInterval, kLensTimer, [this] { moveJoystick(); });
