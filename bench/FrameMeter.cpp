@@ -8,6 +8,7 @@
 
 #include <GLES2/gl2.h>
 #include <ctime>
+#include <dlfcn.h>
 #include <stdexcept>
 
 using namespace engine;
@@ -21,7 +22,19 @@ double milliseconds(clockid_t clock)
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+/// A software driver compiles shaders and sorts triangles into screen tiles on the calling thread.
+double rasteriserMilliseconds = 0;
+
 } // namespace
+
+/// Stands between the game and the driver, to tell the rasteriser's share of the game's thread from the game's own.
+void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
+{
+    static const auto driver = reinterpret_cast<decltype(&glDrawElements)>(dlsym(RTLD_NEXT, "glDrawElements"));
+    const double start = milliseconds(CLOCK_THREAD_CPUTIME_ID);
+    driver(mode, count, type, indices);
+    rasteriserMilliseconds += milliseconds(CLOCK_THREAD_CPUTIME_ID) - start;
+}
 
 FrameMeter::FrameMeter()
 {
@@ -46,7 +59,7 @@ FrameCost FrameMeter::playFrame() const
     Renderer& renderer = Renderer::get();
     renderer.drawOn({.viewport = {{}, kDesignSize}, .points = View::get().getSize()}, kBlack,
                     [&] { renderer.drawScene(); });
-    const double own = milliseconds(CLOCK_THREAD_CPUTIME_ID) - ownStart;
+    const double own = milliseconds(CLOCK_THREAD_CPUTIME_ID) - ownStart - std::exchange(rasteriserMilliseconds, 0);
     glFinish();
 
     return {.ownMilliseconds = own,

@@ -18,13 +18,17 @@ using namespace engine;
 
 namespace {
 
+using Time = std::chrono::steady_clock::time_point;
+constexpr auto now = std::chrono::steady_clock::now;
+
+constexpr auto kFrameTime = std::chrono::microseconds(1'000'000 / kStepsPerSecond);
 constexpr int kLaunches = 5;
 /// The later journeys are only there to show leaks, and draw one frame in so many.
 constexpr int kLaterFrameInterval = 20;
 
-double secondsOnClock()
+double secondsSince(Time start)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(now() - start).count();
 }
 
 /// The median time that the real program takes to start on a new data folder, show one frame and end.
@@ -35,10 +39,10 @@ double measureLaunch()
         const TemporaryFolder data;
         setenv("CORAL_PROGRAM", (Harness::programFolder() + "coral-clinic").c_str(), true);
         setenv("CORAL_DATA", data.path().c_str(), true);
-        const double start = secondsOnClock();
+        const Time start = now();
         if (std::system(R"("$CORAL_PROGRAM" --size 640x960 --frames 1 --data-dir "$CORAL_DATA")") != 0)
             throw std::runtime_error("the game does not start");
-        time = secondsOnClock() - start;
+        time = secondsSince(start);
     }
     std::ranges::sort(times);
     return times[kLaunches / 2];
@@ -69,14 +73,20 @@ void measureLeg(Game& game, const FrameMeter& meter, const Leg& leg, Screen& scr
 {
     const bool isLevel = leg.screen.starts_with("level");
     const Weak<Scene> map(&game.scene());
-    double lastFrameOnMap = 0;
+    Time frameStart = now();
+    Time lastFrameOnMap = frameStart;
     game.frame = [&] {
+        // Frames follow each other without a pause, except that a load gets as long for each as it would in play.
+        if (BackgroundLoader::get().isBusy())
+            std::this_thread::sleep_until(frameStart + kFrameTime);
+        frameStart = now();
+
         const bool loading = isLevel && !screen.loadingSeconds;
         if (loading && &game.scene() == map.get())
-            lastFrameOnMap = secondsOnClock();
+            lastFrameOnMap = frameStart;
         screen.frames.push_back(meter.playFrame());
         if (loading && game.shown<GuideLayer>())
-            screen.loadingSeconds = secondsOnClock() - lastFrameOnMap;
+            screen.loadingSeconds = secondsSince(lastFrameOnMap);
     };
     leg.play(game);
 }

@@ -23,6 +23,8 @@ public:
     /// Makes every load finish in the very next frame, however long that takes, so that a run can be replayed.
     void setWaitsForWork(bool waits) { waitsForWork_ = waits; }
 
+    /// Whether any load has yet to finish.
+    bool isBusy() const { return !loads_.empty(); }
     /// Runs the `finish` of the loads that are ready. The director calls it at the start of each step.
     void finishReady();
     /// Drops every load that has not finished.

@@ -33,9 +33,11 @@ constexpr const char* kFragmentInputs = R"(
     varying vec2 texel;
     varying vec4 tint;)";
 
+constexpr const char* kColorFragment = "gl_FragColor = tint;";
 // Most batches have no tint, and a software rasteriser is markedly faster without one.
 constexpr const char* kPlainFragment = "gl_FragColor = texture2D(picture, texel);";
 constexpr const char* kTintFragment = "gl_FragColor = texture2D(picture, texel) * tint;";
+// Without a texture, GL samples opaque black.
 constexpr const char* kCutOutFragment = "if (texture2D(picture, texel).a * tint.a <= threshold) discard;";
 
 void attachShader(GLuint program, GLenum kind, const char* source)
@@ -98,8 +100,8 @@ void fillBuffer(GLenum kind, const std::vector<T>& items, GLenum usage)
 } // namespace
 
 Batcher::Batcher()
-    : plainProgram_(makeProgram(kPlainFragment)), tintProgram_(makeProgram(kTintFragment)),
-      cutOutProgram_(makeProgram(kCutOutFragment))
+    : colorProgram_(makeProgram(kColorFragment)), plainProgram_(makeProgram(kPlainFragment)),
+      tintProgram_(makeProgram(kTintFragment)), cutOutProgram_(makeProgram(kCutOutFragment))
 {
     quads_.reserve(kCapacity);
     std::vector<GLushort> indices;
@@ -117,7 +119,7 @@ Batcher::Batcher()
 Batcher::~Batcher()
 {
     glUseProgram(0);
-    for (const GLuint program : {plainProgram_, tintProgram_, cutOutProgram_})
+    for (const GLuint program : {colorProgram_, plainProgram_, tintProgram_, cutOutProgram_})
         glDeleteProgram(program);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
@@ -132,7 +134,7 @@ void Batcher::begin(Size points, bool upsideDown)
     describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Quad::Vertex, color));
 
     const float up = upsideDown ? -1 : 1;
-    for (const GLuint program : {plainProgram_, tintProgram_, cutOutProgram_}) {
+    for (const GLuint program : {colorProgram_, plainProgram_, tintProgram_, cutOutProgram_}) {
         glUseProgram(program);
         glUniform4f(glGetUniformLocation(program, "projection"), 2 / points.width, 2 * up / points.height, -1, -up);
     }
@@ -149,11 +151,20 @@ void Batcher::setAlphaThreshold(std::optional<float> threshold)
     glUniform1f(glGetUniformLocation(cutOutProgram_, "threshold"), *threshold);
 }
 
+unsigned Batcher::chooseProgram() const
+{
+    if (cutsOut_)
+        return cutOutProgram_;
+    if (texture_ == kNoTexture)
+        return colorProgram_;
+    return tinted_ ? tintProgram_ : plainProgram_;
+}
+
 void Batcher::flush()
 {
     if (quads_.empty())
         return;
-    glUseProgram(cutsOut_ ? cutOutProgram_ : tinted_ ? tintProgram_ : plainProgram_);
+    glUseProgram(chooseProgram());
     glBindTexture(GL_TEXTURE_2D, texture_);
     applyBlend(blend_);
     fillBuffer(GL_ARRAY_BUFFER, quads_, GL_STREAM_DRAW);

@@ -26,6 +26,9 @@ struct Quad {
 /// changes, when it is full, and when told to, which is due before any other change of GL's state. It needs a context.
 class Batcher {
 public:
+    /// For quads of plain colour.
+    static constexpr unsigned kNoTexture = 0;
+
     Batcher();
     Batcher(const Batcher&) = delete;
     Batcher& operator=(const Batcher&) = delete;
@@ -56,11 +59,14 @@ private:
     /// As many as 16-bit indices reach.
     static constexpr std::size_t kCapacity = 16384;
 
+    unsigned chooseProgram() const;
+
     std::vector<Quad> quads_;
     unsigned texture_ = 0;
     Blend blend_ = Blend::Normal;
     bool tinted_ = false;
     bool cutsOut_ = false;
+    unsigned colorProgram_;
     unsigned plainProgram_;
     unsigned tintProgram_;
     unsigned cutOutProgram_;

@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/render/Batcher.h"
+#include "engine/render/DrawQueue.h"
 #include "engine/scene/Director.h"
 
 #include <GLES2/gl2.h>
@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr Rect kWhole{{}, {1, 1}};
+const Coverage kSolid(Coverage::Kind::Opaque);
 constexpr unsigned kAllStencilBits = 0xff;
 
 /// The rectangle that is to `to` as `rect` is to `from`.
@@ -84,24 +84,31 @@ void Renderer::drawFramePart(const SpriteFrame& frame, const Rect& part, const R
 
 void Renderer::drawTexture(Texture& texture, Rect part, Rect box, const Transform& toWorld, Color tint, Blend blend)
 {
-    Quad quad = makeQuad(part, box, toWorld, tint);
+    const Quad quad = makeQuad(part, box, toWorld, tint);
     if (isOutOfSight(quad))
         return;
     if (!texture.uploaded_)
         texture.upload();
 
-    // Every pixel costs, most of all in software: clear margins are left out, and what is opaque is not blended.
-    const bool clearPixelsCount = blend == Blend::Replace || blend == Blend::Inside;
-    if (!clearPixelsCount && part == kWhole && texture.visiblePart_ != kWhole)
-        quad = makeQuad(texture.visiblePart_, remap(texture.visiblePart_, kWhole, box), toWorld, tint);
-    const bool covers = blend == Blend::Normal && texture.opaque_ && tint.a == kOpaque;
-    batcher_->add(quad, texture.handle_, covers ? Blend::Replace : blend);
+    add(quad, texture.handle_, blend, texture.coverage_);
 }
 
 void Renderer::fill(const Rect& box, const Transform& toWorld, Color color)
 {
-    if (color.a > 0)
-        drawTexture(*white_.get(), kWhole, box, toWorld, color);
+    if (const Quad quad = makeQuad({}, box, toWorld, color); color.a > 0 && !isOutOfSight(quad))
+        add(quad, Batcher::kNoTexture, Blend::Normal, kSolid);
+}
+
+void Renderer::add(const Quad& quad, unsigned texture, Blend blend, const Coverage& coverage)
+{
+    const bool needsNoBlending =
+        blend == Blend::Normal && coverage.ofWhole() == Coverage::Kind::Opaque && quad.corners[0].color.a == kOpaque;
+    queue_->add(quad, texture, needsNoBlending ? Blend::Replace : blend, coverage);
+}
+
+void Renderer::flush()
+{
+    queue_->flush(*batcher_);
 }
 
 bool Renderer::isOutOfSight(const Quad& quad) const
@@ -131,7 +138,7 @@ void Renderer::popClip()
 
 void Renderer::applyClip()
 {
-    batcher_->flush();
+    flush();
     const Rect everything{{}, target_.points};
     Rect area = getVisibleArea();
     if (area == everything)
@@ -160,6 +167,7 @@ void Renderer::drawThroughStencil(Node& stencil, const Transform& toWorld, float
 
 void Renderer::writeStencil(Node& stencil, const Transform& toWorld, float alphaThreshold, unsigned bit, bool value)
 {
+    flush();
     batcher_->setAlphaThreshold(alphaThreshold);
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -167,6 +175,7 @@ void Renderer::writeStencil(Node& stencil, const Transform& toWorld, float alpha
     glStencilFunc(GL_ALWAYS, value ? static_cast<GLint>(bit) : 0, bit);
     glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
     stencil.visit(*this, toWorld, kWhite);
+    flush();
     batcher_->setAlphaThreshold(std::nullopt);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
@@ -185,7 +194,7 @@ void Renderer::drawOn(const Target& target, std::optional<Color> background, con
 {
     if (!batcher_) {
         batcher_ = std::make_unique<Batcher>();
-        white_ = Texture::create(Image(1, 1, kWhite), 1);
+        queue_ = std::make_unique<DrawQueue>();
     }
     target_ = target;
     clips_.assign(1, {{}, target.points});
@@ -195,8 +204,9 @@ void Renderer::drawOn(const Target& target, std::optional<Color> background, con
         clearTo(*background);
 
     batcher_->begin(target.points, target.topRowFirst);
+    queue_->begin(target.points);
     drawing();
-    batcher_->flush();
+    flush();
 }
 
 void Renderer::drawScene()

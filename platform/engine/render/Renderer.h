@@ -9,6 +9,7 @@
 namespace engine {
 
 class Batcher;
+class DrawQueue;
 class Node;
 struct Quad;
 
@@ -69,12 +70,14 @@ private:
     };
 
     bool isOutOfSight(const Quad& quad) const;
+    void add(const Quad& quad, unsigned texture, Blend blend, const Coverage& coverage);
+    void flush();
     void applyClip();
     void applyStencilTest();
     void writeStencil(Node& stencil, const Transform& toWorld, float alphaThreshold, unsigned bit, bool value);
 
     std::unique_ptr<Batcher> batcher_;
-    Ref<Texture> white_;
+    std::unique_ptr<DrawQueue> queue_;
     Target target_;
     std::vector<Rect> clips_;
     StencilTest stencilTest_;

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/BackgroundLoader.h"
+
 #include <GLES2/gl2.h>
 
 namespace engine {
@@ -14,39 +16,32 @@ std::size_t bytesFor(PixelSize size)
 
 } // namespace
 
-Texture::Pixels::Pixels(Image straight) : premultiplied(std::move(straight))
+Texture::Pixels::Pixels(Image straight) : premultiplied(std::move(straight)), coverage(premultiplied)
 {
-    const auto [width, height] = premultiplied.getSize();
-    int left = width;
-    int right = 0;
-    int top = height;
-    int bottom = 0;
-    Color* pixel = premultiplied.pixels().data();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x, ++pixel) {
-            const std::uint8_t alpha = pixel->a;
-            if (alpha < kOpaque) {
-                opaque = false;
-                *pixel = alpha == 0 ? Color{0, 0, 0, 0} : *pixel * Color{alpha, alpha, alpha};
-            }
-            if (alpha > 0) {
-                left = std::min(left, x);
-                right = std::max(right, x + 1);
-                top = std::min(top, y);
-                bottom = y + 1;
-            }
-        }
-    }
-    if (left >= right)
+    if (coverage.ofWhole() == Coverage::Kind::Opaque)
         return;
-
-    // A pixel's margin keeps the soft edge that scaling gives.
-    const auto fraction = [](int place, int length) {
-        return static_cast<float>(std::clamp(place, 0, length)) / static_cast<float>(length);
-    };
-    visiblePart = Rect::between({fraction(left - 1, width), 1 - fraction(bottom + 1, height)},
-                                {fraction(right + 1, width), 1 - fraction(top - 1, height)});
+    for (Color& pixel : premultiplied.pixels()) {
+        if (const std::uint8_t alpha = pixel.a; alpha < kOpaque)
+            pixel = alpha == 0 ? Color{0, 0, 0, 0} : pixel * Color{alpha, alpha, alpha};
+    }
 }
+
+/// Done once, by whichever thread comes to it first; the other waits.
+struct Texture::Decoding {
+    void run()
+    {
+        std::call_once(once, [this] {
+            // A blank stands in for a file that has gone bad, so that its error is logged once and not in every frame.
+            auto image = Image::load(file);
+            pixels.emplace(image ? std::move(*image) : Image(size.width, size.height));
+        });
+    }
+
+    std::string file;
+    PixelSize size;
+    std::once_flag once;
+    std::optional<Pixels> pixels;
+};
 
 Texture::Texture(PixelSize size, float density, std::string file)
     : pixelSize_(size), density_(density), file_(std::move(file))
@@ -68,8 +63,7 @@ Texture* Texture::create(Image image, float density)
 void Texture::setPixels(Pixels pixels)
 {
     pixelSize_ = pixels.premultiplied.getSize();
-    visiblePart_ = pixels.visiblePart;
-    opaque_ = pixels.opaque;
+    coverage_ = std::move(pixels.coverage);
     waiting_ = std::move(pixels.premultiplied);
     uploaded_ = false;
     setBytes(bytesFor(pixelSize_));
@@ -91,13 +85,29 @@ std::size_t Texture::getResidentBytes()
     return residentBytes;
 }
 
+void Texture::decodeInBackground()
+{
+    if (bytes_ > 0 || decoding_)
+        return;
+    const auto decoding = decoding_ = std::make_shared<Decoding>(file_, pixelSize_);
+    BackgroundLoader::get().submit([decoding] { decoding->run(); },
+                                   [this, decoding, watched = Weak<Object>(this)] {
+                                       if (watched.get() && decoding_ == decoding)
+                                           finishDecoding();
+                                   });
+}
+
+void Texture::finishDecoding()
+{
+    const auto decoding = decoding_ ? std::exchange(decoding_, {}) : std::make_shared<Decoding>(file_, pixelSize_);
+    decoding->run();
+    setPixels(std::move(*decoding->pixels));
+}
+
 void Texture::upload()
 {
-    if (!waiting_ && !file_.empty()) {
-        // A blank stands in for a file that has gone bad, so that its error is logged once and not in every frame.
-        auto image = Image::load(file_);
-        setPixels(Pixels(image ? std::move(*image) : Image(pixelSize_.width, pixelSize_.height)));
-    }
+    if (!waiting_ && !file_.empty())
+        finishDecoding();
     if (!handle_)
         glGenTextures(1, &handle_);
     applySampling();
@@ -124,6 +134,8 @@ void Texture::unload()
     handle_ = 0;
     uploaded_ = false;
     waiting_.reset();
+    decoding_.reset();
+    coverage_ = Coverage();
     setBytes(0);
 }
 

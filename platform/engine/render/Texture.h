@@ -2,7 +2,9 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
-#include "engine/render/Image.h"
+#include "engine/render/Coverage.h"
+
+#include <memory>
 
 namespace engine {
 
@@ -18,9 +20,7 @@ public:
         explicit Pixels(Image straight);
 
         Image premultiplied;
-        /// The part that is not transparent, as fractions of the size from the lower left.
-        Rect visiblePart;
-        bool opaque = true;
+        Coverage coverage;
     };
 
     Texture(PixelSize size, float density, std::string file = {});
@@ -51,7 +51,10 @@ private:
     friend class SpriteFrame;
     friend class TextureCache;
 
-    bool isResident() const { return bytes_ > 0; }
+    struct Decoding;
+
+    void decodeInBackground();
+    void finishDecoding();
     void upload();
     void applySampling() const;
     void unload();
@@ -60,13 +63,13 @@ private:
     PixelSize pixelSize_;
     float density_;
     std::string file_;
+    std::shared_ptr<Decoding> decoding_;
     std::optional<Image> waiting_; // Pixels on their way to the graphics memory.
-    Rect visiblePart_{{}, {1, 1}};
+    Coverage coverage_;
     std::size_t bytes_ = 0;
     unsigned handle_ = 0;
     int frameCount_ = 0; // References from sprite frames, which do not need the pixels.
     bool uploaded_ = false;
-    bool opaque_ = false;
     bool smooth_ = true;
 };
 

@@ -11,22 +11,6 @@ constexpr float kPhotoDensity = 1;
 /// A screen that loads while it fades in has asked for its pictures, but may not show them yet.
 constexpr std::int64_t kGraceSteps = 3 * kStepsPerSecond / 2;
 
-/// What another thread found out about a file.
-struct Reading {
-    std::optional<PixelSize> size;
-    std::optional<Texture::Pixels> pixels;
-
-    void read(const std::string& file, bool decodes)
-    {
-        if (!decodes) {
-            size = Image::measure(file);
-        } else if (auto image = Image::load(file)) {
-            size = image->getSize();
-            pixels.emplace(std::move(*image));
-        }
-    }
-};
-
 } // namespace
 
 TextureCache::TextureCache()
@@ -36,57 +20,28 @@ TextureCache::TextureCache()
 
 Texture* TextureCache::load(const std::string& file)
 {
-    if (Texture* known = find(file); known && !lacksPixels(*known))
-        return known;
-    Reading reading;
-    reading.read(file, !decodesOnDemand_);
-    return reading.size ? add(file, *reading.size, std::move(reading.pixels)) : nullptr;
+    auto found = entries_.find(file);
+    if (found == entries_.end()) {
+        const auto size = Image::measure(file);
+        if (!size)
+            return nullptr;
+        const float density = file.starts_with(files::writableFolder()) ? kPhotoDensity : kPictureDensity;
+        found = entries_.emplace(file, Entry{make<Texture>(*size, density, file)}).first;
+    }
+    Entry& entry = found->second;
+    entry.askedInStep = Clock::get().step();
+    if (!decodesOnDemand_)
+        entry.texture->decodeInBackground();
+    return entry.texture;
 }
 
 void TextureCache::loadAsync(Object* owner, const std::string& file, std::function<void(Texture*)> done)
 {
-    const auto reading = std::make_shared<Reading>();
-    const Ref<Texture> known = find(file);
-    std::function<void()> work;
-    if (known && !lacksPixels(*known))
-        reading->size = known->getPixelSize();
-    else
-        work = [reading, file, decodes = !decodesOnDemand_] { reading->read(file, decodes); };
-
-    BackgroundLoader::get().submit(std::move(work), [=, this, watched = Weak<Object>(owner)] {
-        if (owner && !watched.get())
-            return;
-        Texture* texture = reading->size ? add(file, *reading->size, std::move(reading->pixels)) : nullptr;
-        if (done)
+    // Loads finish in the order of submission, so this one follows the decoding.
+    BackgroundLoader::get().submit(nullptr, [=, texture = Ref(load(file)), watched = Weak<Object>(owner)] {
+        if (done && (!owner || watched.get()))
             done(texture);
     });
-}
-
-bool TextureCache::lacksPixels(const Texture& texture) const
-{
-    return !decodesOnDemand_ && !texture.isResident();
-}
-
-Texture* TextureCache::find(const std::string& file)
-{
-    const auto found = entries_.find(file);
-    if (found == entries_.end())
-        return nullptr;
-    found->second.askedInStep = Clock::get().step();
-    return found->second.texture;
-}
-
-Texture* TextureCache::add(const std::string& file, PixelSize size, std::optional<Texture::Pixels> pixels)
-{
-    Texture* texture = find(file);
-    if (!texture) {
-        texture =
-            make<Texture>(size, file.starts_with(files::writableFolder()) ? kPhotoDensity : kPictureDensity, file);
-        entries_[file] = {texture, Clock::get().step()};
-    }
-    if (pixels && !texture->isResident())
-        texture->setPixels(std::move(*pixels));
-    return texture;
 }
 
 void TextureCache::freeUnused()

@@ -14,18 +14,18 @@ class TextureCache : public Service<TextureCache> {
 public:
     TextureCache();
 
-    /// The texture of a resource (2 pixels a point) or of a photo in the data folder (1 pixel a point). A failure is
-    /// logged and gives null.
+    /// The texture of a resource (2 pixels a point) or of a photo in the data folder (1 pixel a point). A missing,
+    /// foreign or truncated file is logged and gives null. The pixels are decoded on another thread, and only a frame
+    /// that draws them sooner has to wait.
     Texture* load(const std::string& file);
-    /// Decodes on another thread. `done` (which may be null) runs once, in a later frame, with null if the load
-    /// failed, and not at all if `owner` is destroyed by then. A null owner never is.
+    /// Runs `done` (which may be null) once the pixels are there, in a later frame, with null if the load failed, and
+    /// not at all if `owner` is destroyed by then. A null owner never is.
     void loadAsync(Object* owner, const std::string& file, std::function<void(Texture*)> done);
 
     /// Frees the pixels that nothing shows or has lately asked for, without waiting for a scene change.
     void freeUnused();
 
-    /// Puts off all decoding until a picture is drawn; only its header is checked on loading. For runs that seldom
-    /// draw.
+    /// Puts off all decoding until a picture is drawn. For runs that seldom draw.
     void setDecodesOnDemand(bool onDemand) { decodesOnDemand_ = onDemand; }
 
 private:
@@ -33,10 +33,6 @@ private:
         Ref<Texture> texture;
         std::int64_t askedInStep = 0;
     };
-
-    bool lacksPixels(const Texture& texture) const;
-    Texture* find(const std::string& file);
-    Texture* add(const std::string& file, PixelSize size, std::optional<Texture::Pixels> pixels);
 
     std::unordered_map<std::string, Entry> entries_;
     bool decodesOnDemand_ = false;

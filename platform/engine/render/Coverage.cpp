@@ -1,0 +1,78 @@
+#include "engine/render/Coverage.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int kCellPixels = 8;
+/// Smooth sampling also reads the next pixel.
+constexpr float kReach = 1.0f / kCellPixels;
+
+/// The bits that any pixel's alpha has, and those that all have.
+struct AlphaBits {
+    std::uint8_t any = 0;
+    std::uint8_t all = kOpaque;
+};
+
+AlphaBits alphaOfCell(const Image& image, int column, int row)
+{
+    const int right = std::min((column + 1) * kCellPixels, image.getWidth());
+    const int bottom = std::min((row + 1) * kCellPixels, image.getHeight());
+    AlphaBits bits;
+    for (int y = row * kCellPixels; y < bottom; ++y) {
+        for (int x = column * kCellPixels; x < right; ++x) {
+            bits.any |= image.at(x, y).a;
+            bits.all &= image.at(x, y).a;
+        }
+    }
+    return bits;
+}
+
+} // namespace
+
+Coverage::Coverage(const Image& image)
+    : columns_((image.getWidth() + kCellPixels - 1) / kCellPixels),
+      rows_((image.getHeight() + kCellPixels - 1) / kCellPixels),
+      sizeInCells_(Vec2{static_cast<float>(image.getWidth()), static_cast<float>(image.getHeight())} / kCellPixels)
+{
+    std::vector<Counts> sums(indexOf(0, rows_ + 1));
+    for (int row = 0; row < rows_; ++row) {
+        Counts inRow;
+        for (int column = 0; column < columns_; ++column) {
+            const AlphaBits alpha = alphaOfCell(image, column, row);
+            inRow.showing += alpha.any != 0;
+            inRow.seeThrough += alpha.all != kOpaque;
+            const Counts above = sums[indexOf(column + 1, row)];
+            sums[indexOf(column + 1, row + 1)] = {above.showing + inRow.showing, above.seeThrough + inRow.seeThrough};
+        }
+    }
+    whole_ = kindOf(sums.back());
+    if (whole_ == Kind::Mixed)
+        sums_ = std::move(sums);
+}
+
+Coverage::Kind Coverage::between(Vec2 low, Vec2 high) const
+{
+    if (sums_.empty())
+        return whole_;
+    const auto cell = [](float place, int count) {
+        return static_cast<int>(std::clamp(place, 0.0f, static_cast<float>(count - 1)));
+    };
+    const int left = cell(low.x * sizeInCells_.x - kReach, columns_);
+    const int right = cell(high.x * sizeInCells_.x + kReach, columns_) + 1;
+    const int top = cell(low.y * sizeInCells_.y - kReach, rows_);
+    const int bottom = cell(high.y * sizeInCells_.y + kReach, rows_) + 1;
+    const auto inside = [&](int Counts::*count) {
+        return sums_[indexOf(right, bottom)].*count - sums_[indexOf(left, bottom)].*count -
+               sums_[indexOf(right, top)].*count + sums_[indexOf(left, top)].*count;
+    };
+    return kindOf({inside(&Counts::showing), inside(&Counts::seeThrough)});
+}
+
+Coverage::Kind Coverage::kindOf(Counts counts)
+{
+    return counts.showing == 0 ? Kind::Clear : counts.seeThrough == 0 ? Kind::Opaque : Kind::Mixed;
+}
+
+} // namespace engine
