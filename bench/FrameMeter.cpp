@@ -22,18 +22,31 @@ double milliseconds(clockid_t clock)
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-/// A software driver compiles shaders and sorts triangles into screen tiles on the calling thread.
-double rasteriserMilliseconds = 0;
+/// What the driver has taken of the game's thread in this frame.
+double driverMilliseconds = 0;
+
+template <class... Arguments>
+void callDriver(const char* name, Arguments... arguments)
+{
+    const double start = milliseconds(CLOCK_THREAD_CPUTIME_ID);
+    reinterpret_cast<void (*)(Arguments...)>(dlsym(RTLD_NEXT, name))(arguments...);
+    driverMilliseconds += milliseconds(CLOCK_THREAD_CPUTIME_ID) - start;
+}
 
 } // namespace
 
-/// Stands between the game and the driver, to tell the rasteriser's share of the game's thread from the game's own.
+// A software driver copies textures, compiles shaders and sets triangles up on the calling thread. These two stand
+// between it and the game, to tell that share from the game's own.
+
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
 {
-    static const auto driver = reinterpret_cast<decltype(&glDrawElements)>(dlsym(RTLD_NEXT, "glDrawElements"));
-    const double start = milliseconds(CLOCK_THREAD_CPUTIME_ID);
-    driver(mode, count, type, indices);
-    rasteriserMilliseconds += milliseconds(CLOCK_THREAD_CPUTIME_ID) - start;
+    callDriver(__func__, mode, count, type, indices);
+}
+
+void glTexImage2D(GLenum target, GLint level, GLint storage, GLsizei width, GLsizei height, GLint border, GLenum format,
+                  GLenum type, const void* pixels)
+{
+    callDriver(__func__, target, level, storage, width, height, border, format, type, pixels);
 }
 
 FrameMeter::FrameMeter()
@@ -59,7 +72,7 @@ FrameCost FrameMeter::playFrame() const
     Renderer& renderer = Renderer::get();
     renderer.drawOn({.viewport = {{}, kDesignSize}, .points = View::get().getSize()}, kBlack,
                     [&] { renderer.drawScene(); });
-    const double own = milliseconds(CLOCK_THREAD_CPUTIME_ID) - ownStart - std::exchange(rasteriserMilliseconds, 0);
+    const double own = milliseconds(CLOCK_THREAD_CPUTIME_ID) - ownStart - std::exchange(driverMilliseconds, 0);
     glFinish();
 
     return {.ownMilliseconds = own,

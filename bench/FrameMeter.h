@@ -6,7 +6,7 @@
 
 /// What one frame cost.
 struct FrameCost {
-    /// Processor time of the game's thread: logic, batching and uploads, but not the draw calls themselves.
+    /// Processor time of the game's thread: logic and batching, without the driver's draw calls and uploads.
     double ownMilliseconds = 0;
     /// Time on the clock until the last pixel was drawn.
     double wholeMilliseconds = 0;

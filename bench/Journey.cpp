@@ -22,6 +22,7 @@ using Time = std::chrono::steady_clock::time_point;
 constexpr auto now = std::chrono::steady_clock::now;
 
 constexpr auto kFrameTime = std::chrono::microseconds(1'000'000 / kStepsPerSecond);
+constexpr float kSettlingSeconds = 3;
 constexpr int kLaunches = 5;
 /// The later journeys are only there to show leaks, and draw one frame in so many.
 constexpr int kLaterFrameInterval = 20;
@@ -57,8 +58,14 @@ std::size_t measureResources()
 }
 
 /// All that is allocated, by the game and by the drivers, whose textures are in main memory here.
-std::size_t measureMemory()
+/// The game first comes to rest, so that what is only waiting to be freed does not count.
+std::size_t measureMemory(Game& game, const FrameMeter& meter)
 {
+    game.frame = [&] {
+        TextureCache::get().freeUnused();
+        meter.playFrame();
+    };
+    game.wait(kSettlingSeconds);
     const auto heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
 }
@@ -124,10 +131,10 @@ bool run()
     std::vector<Screen> screens;
     for (const Leg& leg : journey())
         measureLeg(game, meter, leg, screenNamed(screens, leg.screen));
-    totals.memoryAfterFirstJourney = measureMemory();
+    totals.memoryAfterFirstJourney = measureMemory(game, meter);
     replayLightly(game, meter);
     replayLightly(game, meter);
-    totals.memoryAfterThirdJourney = measureMemory();
+    totals.memoryAfterThirdJourney = measureMemory(game, meter);
 
     if (const auto errors = game.takeErrors(); !errors.empty())
         throw std::runtime_error(errors.front());

@@ -58,6 +58,11 @@ constexpr int kFirstGems = 20000;
 
 } // namespace
 
+void HomeScene::preload()
+{
+    ArmatureLibrary::get().loadAsync(nullptr, kLogoFile, nullptr);
+}
+
 HomeScene::~HomeScene()
 {
     ArmatureLibrary::get().drop(kLogoFile);

@@ -9,6 +9,8 @@ class HomeScene : public namespaceKW::KWWidgetLayer {
 public:
     static engine::Scene* createScene() { return engine::Scene::holding(create()); }
     static HomeScene* create() { return engine::create<HomeScene>(); }
+    /// Starts loading the logo, which fills the screen from its first frame on.
+    static void preload();
     ~HomeScene() override;
 
     bool init() override;

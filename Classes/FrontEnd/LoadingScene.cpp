@@ -21,6 +21,8 @@ constexpr int kDotCount = 3;
 /// A step for each dot, one on which all rest, and one on which they vanish.
 constexpr int kDotCycle = kDotCount + 2;
 constexpr float kDotSeconds = 0.3f;
+/// The first frame has the processor to itself.
+constexpr float kPreloadDelay = 0.5f;
 constexpr float kShowSeconds = 5;
 
 Sprite* addPicture(Node& parent, const char* file, Vec2 place, int z = 0)
@@ -53,6 +55,7 @@ bool LoadingScene::init()
     }
 
     every(kDotSeconds, "changeDots", [this] { changeDots(); });
+    after(kPreloadDelay, "preloadHome", HomeScene::preload);
     after(kShowSeconds, "jumpToHome", [this] { jumpToHome(); });
     return true;
 }

@@ -17,6 +17,9 @@
 
 namespace {
 
+/// How long a player looks at a menu or a photo before the next tap.
+constexpr float kLookSeconds = 5;
+
 using PlayLevel = void (*)(Harness&);
 using PlayMiniGame = MiniGameResult (*)(Harness&);
 
@@ -31,6 +34,13 @@ void launch(Game& game)
     game.wait(1);
     game.stage("loading");
     game.waitForNo<LoadingScene>();
+}
+
+void startStory(Harness& game)
+{
+    game.waitFor("btn_rateus");
+    game.wait(kLookSeconds);
+    tapPlay(game);
 }
 
 void findLevel(Harness& game, int number)
@@ -49,7 +59,7 @@ void playFromMap(Harness& game, int number)
 void lookAtPhoto(Harness& game)
 {
     openAlbum(game);
-    game.wait(1);
+    game.wait(kLookSeconds);
     game.stage("album");
     game.tap("btn_back");
 }
@@ -58,6 +68,13 @@ void openChooser(Harness& game)
 {
     tapShopBuilding(game);
     goToChooser(game);
+    game.wait(kLookSeconds);
+}
+
+void returnToChooser(Harness& game)
+{
+    collectGems(game);
+    game.wait(kLookSeconds);
 }
 
 void playFromChooser(Harness& game, int index)
@@ -76,7 +93,7 @@ void goHome(Harness& game)
 
 std::vector<Leg> journey()
 {
-    std::vector<Leg> legs{{"launch", launch}, {"home", tapPlay}, {"story", watchStory}};
+    std::vector<Leg> legs{{"launch", launch}, {"home", startStory}, {"story", watchStory}};
     for (int number = 1; number <= std::ssize(kLevels); ++number) {
         legs.push_back({"map", [number](Game& game) { findLevel(game, number); }});
         legs.push_back({"level " + std::to_string(number), [number](Game& game) { playFromMap(game, number); }});
@@ -84,7 +101,7 @@ std::vector<Leg> journey()
     legs.insert(legs.end(), {{"map", waitForMap}, {"album", lookAtPhoto}, {"chooser", openChooser}});
     for (int index = 0; index < std::ssize(kMiniGames); ++index) {
         legs.push_back({kMiniGames[index].first, [index](Game& game) { playFromChooser(game, index); }});
-        legs.push_back({"chooser", collectGems});
+        legs.push_back({"chooser", returnToChooser});
     }
     legs.insert(legs.end(), {{"map", goHome}, {"home", quitFromHome}});
     return legs;

@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "libs/vrk_extends/KWTouchableSprite.h"
 
 #include <array>
@@ -57,6 +58,11 @@ constexpr auto kGlassBone = "big_vial";
 constexpr auto kPotionBone = "big_vial_1";
 
 } // namespace
+
+void MedicineCabinet::preload()
+{
+    TextureCache::get().load(kCabinetPicture);
+}
 
 MedicineCabinet::MedicineCabinet() : ColorLayer(kDim) {}
 

@@ -11,6 +11,8 @@ public:
     using Result = engine::Callback<void(bool potionMade)>;
 
     MedicineCabinet();
+    /// Starts decoding the picture that shows as soon as a cabinet opens.
+    static void preload();
 
     /// Heard once, just before the cabinet removes itself.
     void setFunc(Result function) { func = std::move(function); }

@@ -2,6 +2,7 @@
 
 #include "AdapterScreen.h"
 #include "AudioHelper.h"
+#include "Levels/Common/MedicineCabinet.h"
 #include "Levels/Common/RubSound.h"
 #include "Levels/Level1/ChangingBody.h"
 #include "Levels/Level1/Level1_2.h"
@@ -90,6 +91,8 @@ void Level1::loadResourcesAsync()
 
 bool Level1::init()
 {
+    MedicineCabinet::preload();
+    Level1_2::preload();
     if (!initWithUI(kCommonLayout))
         return false;
     setBackground(kBackground);

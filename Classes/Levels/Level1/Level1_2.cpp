@@ -49,6 +49,11 @@ void stopAllSound()
 
 } // namespace
 
+void Level1_2::preload()
+{
+    SpriteFrameCache::preloadSheet(kSheet);
+}
+
 bool Level1_2::initOver(Level1* first)
 {
     level = first;

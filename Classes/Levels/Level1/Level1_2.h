@@ -10,6 +10,8 @@ class SidePlate;
 class Level1_2 : public CustomLevelLayer {
 public:
     static Level1_2* create(Level1* first) { return engine::createWith<Level1_2>(&Level1_2::initOver, first); }
+    /// Starts decoding the pictures that this step shows at once, while the one before is played.
+    static void preload();
 
     int getSceneIndex() const override { return 1; }
     int getToolsNumber() const override { return 5; }

@@ -58,6 +58,7 @@ void Level2::loadResourcesAsync()
 
 bool Level2::init()
 {
+    Level2_2::preload();
     if (!initWithUI(kCommonLayout))
         return false;
     setBackground(kBackground);

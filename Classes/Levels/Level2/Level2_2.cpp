@@ -56,6 +56,11 @@ constexpr float kSkippedEndSeconds = 0.6f;
 
 } // namespace
 
+void Level2_2::preload()
+{
+    SpriteFrameCache::preloadSheet(kSheet);
+}
+
 // Setting up
 
 bool Level2_2::init(Level2* firstStep)

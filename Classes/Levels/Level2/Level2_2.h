@@ -9,6 +9,8 @@ class Level2;
 class Level2_2 : public CustomLevelLayer {
 public:
     static Level2_2* create(Level2* level) { return engine::create<Level2_2>(level); }
+    /// Starts decoding the pictures that this step shows at once, while the one before is played.
+    static void preload();
 
     using CustomLevelLayer::init;
     bool init(Level2* firstStep);

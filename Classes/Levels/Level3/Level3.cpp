@@ -2,6 +2,7 @@
 
 #include "AdapterScreen.h"
 #include "AudioHelper.h"
+#include "Levels/Common/MedicineCabinet.h"
 #include "Levels/Common/RubSound.h"
 #include "Levels/Common/SoakedTool.h"
 #include "Levels/Level3/Level3_2.h"
@@ -59,6 +60,7 @@ void Level3::loadResourcesAsync()
 
 bool Level3::init()
 {
+    MedicineCabinet::preload();
     if (!initWithUI(kCommonLayout) || !initModel())
         return false;
     setBackground(kBackground);

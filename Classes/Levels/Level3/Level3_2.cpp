@@ -49,6 +49,7 @@ constexpr float kResultSeconds = 1;
 
 bool Level3_2::init(Level3* owner)
 {
+    Level3_3::preload();
     if (!initStep(owner, {kHeartbeat}))
         return false;
     initToolPage();

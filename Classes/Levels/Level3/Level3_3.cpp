@@ -8,6 +8,7 @@
 #include "Sounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "libs/vrk_extends/KWTouchableSprite.h"
 
 using namespace engine;
@@ -56,6 +57,13 @@ KWTouchableSprite* addToArm(Sprite* arm, const char* name, const char* frame, Ve
 }
 
 } // namespace
+
+void Level3_3::preload()
+{
+    SpriteFrameCache::preloadSheet(kSheet);
+    for (const char* picture : {kBackground, kArm})
+        TextureCache::get().load(picture);
+}
 
 bool Level3_3::init(Level3* owner)
 {

@@ -12,6 +12,8 @@ class KWTouchableSprite;
 class Level3_3 : public Level3Step {
 public:
     static Level3_3* create(Level3* owner) { return engine::create<Level3_3>(owner); }
+    /// Starts decoding the pictures that this step shows at once, while the one before is played.
+    static void preload();
     bool init(Level3* owner);
 
     int getSceneIndex() const override { return 2; }

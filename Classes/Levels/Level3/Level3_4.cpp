@@ -49,6 +49,7 @@ std::string plasterPicture(int number)
 
 bool Level3_4::init(Level3* owner, Level3_3* closeUp)
 {
+    Level3_4_FindBlood::preload();
     if (!initStep(owner, {}, ItemPicker::kLayout) || !initModel())
         return false;
     previousStep = closeUp;

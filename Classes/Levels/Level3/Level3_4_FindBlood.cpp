@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "layers/VisibleRect.h"
 #include "libs/vrk_extends/KWFilter.h"
 #include "services/AdsManager.h"
@@ -84,6 +85,13 @@ void fillIcon(Sprite* icon)
 }
 
 } // namespace
+
+void Level3_4_FindBlood::preload()
+{
+    SpriteFrameCache::preloadSheet(kSheet);
+    for (const char* picture : {kSlide, kGloom})
+        TextureCache::get().load(picture);
+}
 
 bool Level3_4_FindBlood::init(Level3_4* owner)
 {

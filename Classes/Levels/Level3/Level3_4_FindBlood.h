@@ -16,6 +16,8 @@ class Level3_4_FindBlood : public namespaceKW::KWWidgetLayer {
 public:
     /// The step is told when the view closes.
     static Level3_4_FindBlood* create(Level3_4* owner) { return engine::create<Level3_4_FindBlood>(owner); }
+    /// Starts decoding the pictures that the view shows as soon as it opens.
+    static void preload();
     bool init(Level3_4* owner);
 
 protected:

@@ -29,11 +29,20 @@ void SpriteFrameCache::addSheetAsync(Object* owner, const std::string& file, std
     });
 }
 
+void SpriteFrameCache::preloadSheet(const std::string& file)
+{
+    if (const auto sheet = Sheet::read(file))
+        TextureCache::get().load(sheet->imageFile);
+}
+
 SpriteFrame* SpriteFrameCache::getFrame(const std::string& name) const
 {
     const auto found = frames_.find(name);
-    if (found != frames_.end())
+    if (found != frames_.end()) {
+        // Its sheet may have been added long ago, and have given its pixels up since.
+        TextureCache::get().load(found->second->getTexture()->getFile());
         return found->second;
+    }
     logError("%s: no sheet that has been added holds this frame", name.c_str());
     return nullptr;
 }

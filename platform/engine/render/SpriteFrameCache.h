@@ -13,6 +13,8 @@ public:
     /// Decodes the sheet's image on another thread. `done` (which may be null) runs once, in a later frame, also on
     /// failure, but not if `owner` is destroyed by then. A null owner never is.
     void addSheetAsync(Object* owner, const std::string& file, std::function<void()> done);
+    /// Starts decoding a sheet's image, so that it is ready when the sheet is added.
+    static void preloadSheet(const std::string& file);
 
     bool has(const std::string& name) const { return frames_.contains(name); }
     /// An unknown name is logged and gives null.
