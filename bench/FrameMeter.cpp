@@ -35,8 +35,8 @@ void callDriver(const char* name, Arguments... arguments)
 
 } // namespace
 
-// A software driver copies textures, compiles shaders and sets triangles up on the calling thread. These two stand
-// between it and the game, to tell that share from the game's own.
+// A software driver copies and frees textures, compiles shaders and sets triangles up on the calling thread. These
+// stand between it and the game, to tell that share from the game's own.
 
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
 {
@@ -47,6 +47,11 @@ void glTexImage2D(GLenum target, GLint level, GLint storage, GLsizei width, GLsi
                   GLenum type, const void* pixels)
 {
     callDriver(__func__, target, level, storage, width, height, border, format, type, pixels);
+}
+
+void glDeleteTextures(GLsizei count, const GLuint* textures)
+{
+    callDriver(__func__, count, textures);
 }
 
 FrameMeter::FrameMeter()

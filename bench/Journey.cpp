@@ -3,6 +3,7 @@
 
 #include "moves/Journey.h"
 
+#include "Allocations.h"
 #include "LevelFramework/GuideLayer.h"
 #include "Report.h"
 #include "engine/core/BackgroundLoader.h"
@@ -11,7 +12,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <malloc.h>
 #include <thread>
 
 using namespace engine;
@@ -57,8 +57,9 @@ std::size_t measureResources()
     return bytes;
 }
 
-/// All that is allocated, by the game and by the drivers, whose textures are in main memory here.
-/// The game first comes to rest, so that what is only waiting to be freed does not count.
+/// The objects on the heap and the pixels of the textures. The size of the whole heap says little: a software driver
+/// keeps tens of megabytes of deleted textures, now more and now fewer. The game first comes to rest, so that what is
+/// only waiting to be freed does not count.
 std::size_t measureMemory(Game& game, const FrameMeter& meter)
 {
     game.frame = [&] {
@@ -66,8 +67,7 @@ std::size_t measureMemory(Game& game, const FrameMeter& meter)
         meter.playFrame();
     };
     game.wait(kSettlingSeconds);
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
+    return allocatedBytes() + Texture::getResidentBytes();
 }
 
 Screen& screenNamed(std::vector<Screen>& screens, const std::string& name)

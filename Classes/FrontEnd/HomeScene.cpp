@@ -12,6 +12,7 @@
 #include "ZOrder.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
+#include "engine/audio/Audio.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "libs/vrk_extends/KWPopups.h"
@@ -61,6 +62,8 @@ constexpr int kFirstGems = 20000;
 void HomeScene::preload()
 {
     ArmatureLibrary::get().loadAsync(nullptr, kLogoFile, nullptr);
+    for (const char* sound : {kLogoSound, kPlaySound})
+        Audio::get().preloadEffect(sound);
 }
 
 HomeScene::~HomeScene()

@@ -9,7 +9,7 @@ class HomeScene : public namespaceKW::KWWidgetLayer {
 public:
     static engine::Scene* createScene() { return engine::Scene::holding(create()); }
     static HomeScene* create() { return engine::create<HomeScene>(); }
-    /// Starts loading the logo, which fills the screen from its first frame on.
+    /// Starts loading the logo, which fills the screen from its first frame on, and the sounds.
     static void preload();
     ~HomeScene() override;
 

@@ -59,6 +59,7 @@ void Level5::loadResourcesAsync()
     CustomLevelLayer::loadResourcesAsync();
     addImageAsync(kBackground);
     addSheetAsync(kSheet);
+    loadIconsAsync();
 }
 
 void Level5::onEnter()

@@ -55,6 +55,7 @@ private:
     bool onBoxTouchBegan(const engine::Touch& touch) const;
     void onBoxTouchEnd(const engine::Touch& touch);
     void showScrollView(bool show);
+    void loadIconsAsync();
     void changeScrollView(Makeup makeup);
     void chooseItem(int index);
     void chooseColour(int index);

@@ -122,6 +122,15 @@ void Level5::showScrollView(bool show)
     refreshTapHints();
 }
 
+void Level5::loadIconsAsync()
+{
+    // The lipsticks, which come last, stand on the strip and never open the panel.
+    for (const Cosmetic& cosmetic : std::span(kCosmetics).first(kLipstick)) {
+        for (int number = 1; number <= cosmetic.choices; ++number)
+            addImageAsync(format(kIcon, cosmetic.name, number));
+    }
+}
+
 void Level5::changeScrollView(Makeup makeup)
 {
     const Cosmetic& cosmetic = kCosmetics[makeup];

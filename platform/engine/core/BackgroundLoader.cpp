@@ -18,7 +18,7 @@ void BackgroundLoader::submit(std::function<void()> work, std::function<void()> 
     waiting_.push_back(&loads_.back());
     if (threads_.size() < kThreadCount)
         threads_.emplace_back([this] { serve(); });
-    changed_.notify_all();
+    hasWork_.notify_one();
 }
 
 void BackgroundLoader::finishReady()
@@ -27,7 +27,7 @@ void BackgroundLoader::finishReady()
     // What a `finish` submits belongs to a later frame.
     for (std::size_t due = loads_.size(); due > 0; --due) {
         if (waitsForWork_)
-            changed_.wait(lock, [this] { return loads_.front().ready; });
+            hasResult_.wait(lock, [this] { return loads_.front().ready; });
         if (!loads_.front().ready)
             return;
 
@@ -45,7 +45,7 @@ void BackgroundLoader::stop()
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    changed_.notify_all();
+    hasWork_.notify_all();
     for (std::thread& thread : threads_)
         thread.join();
 
@@ -59,7 +59,7 @@ void BackgroundLoader::serve()
 {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        hasWork_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
         if (stopping_)
             return;
 
@@ -69,7 +69,7 @@ void BackgroundLoader::serve()
         load->work();
         lock.lock();
         load->ready = true;
-        changed_.notify_all();
+        hasResult_.notify_one();
     }
 }
 

@@ -40,7 +40,8 @@ private:
     void serve();
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable hasWork_;
+    std::condition_variable hasResult_;
     std::deque<Load> loads_;
     std::deque<Load*> waiting_;
     std::vector<std::thread> threads_;
