@@ -61,7 +61,7 @@ constexpr int kFirstGems = 20000;
 
 void HomeScene::preload()
 {
-    ArmatureLibrary::get().loadAsync(nullptr, kLogoFile, nullptr);
+    ArmatureLibrary::get().load(kLogoFile);
     for (const char* sound : {kLogoSound, kPlaySound})
         Audio::get().preloadEffect(sound);
 }
