@@ -27,6 +27,10 @@ constexpr auto kSprayHeadFile = "Levels/Level1/fog_head/fog_head.ExportJson";
 constexpr auto kToolTable = "Levels/Level1/level1_1_tools.csv";
 constexpr float kStripY = 190;
 constexpr Vec2 kModelPlace{320, 575};
+// Where her bed makes room for the magnifying glass.
+constexpr Vec2 kAsidePlace{127, 440};
+constexpr float kAsideScale = 0.7f;
+constexpr float kAsideSeconds = 0.5f;
 
 // In world points, whatever the window's shape. The weeds on her skirt lie inside at every shape.
 constexpr auto kBody = "body";
@@ -117,6 +121,7 @@ bool Level1::initModel()
     }
     addToContentLayer(body);
     showFeeling("waiting");
+    princess->display("legs")->setVisible(false);
 
     model->play("whole");
     model->setVisible(false);
@@ -146,6 +151,13 @@ void Level1::showFeeling(const std::string& movement)
         if (event == MovementEvent::Complete)
             princess->play("calm");
     });
+}
+
+void Level1::moveBedAside(bool aside)
+{
+    princess->stopAllActions();
+    princess->run(together(moveTo(kAsideSeconds, designPoint(aside ? kAsidePlace : kModelPlace), ease::sineInOut),
+                           scaleTo(kAsideSeconds, aside ? kAsideScale : 1.0f, ease::sineInOut)));
 }
 
 // The tools
@@ -287,6 +299,7 @@ void Level1::endSweep(KWTool* tool)
 void Level1::showLegs()
 {
     body->setVisible(false);
+    princess->display("legs")->setVisible(true);
     model->setVisible(true);
 }
 

@@ -28,10 +28,12 @@ public:
     void onToolMoveInRect(KWTool* tool, const std::string& target, engine::Vec2 point) override;
     void skip() override;
 
-    /// Her legs, and the magnifying glass over them.
+    /// The weeds on her, and her legs in the magnifying glass.
     engine::Armature* getModel() const { return model; }
     /// Plays a movement of her upper half. After one that ends she is calm.
     void showFeeling(const std::string& movement);
+    /// Slides her bed aside, so that she is seen whole beside the magnifying glass, or back again.
+    void moveBedAside(bool aside);
 
 protected:
     void onEnter() override;

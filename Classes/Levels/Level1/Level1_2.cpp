@@ -64,6 +64,7 @@ bool Level1_2::initOver(Level1* first)
     // The targets are taken before the glass shrinks for its entrance.
     initToolPage();
     model->play("magnify");
+    level->moveBedAside(true);
     scalePlate = SidePlate::addTo(*this, {.plate = "plate_1.png", .holding = "tweezer_u1.png", .scale = "scale_2.png"});
     return true;
 }
@@ -218,6 +219,7 @@ void Level1_2::skip()
     CustomLevelLayer::skip();
     Level1::IsAllGameFinished = isAllSceneFinish();
     model->play("withdraw");
+    level->moveBedAside(false);
     level->showFeeling("happy");
     runAfter(kEndSeconds, [] { Notifications::get().post(kLevelEnded); });
 }
