@@ -24,6 +24,7 @@ bool ItemPanel::init(Widget* layout)
     }
     closedPosition = itemsBox->getPosition();
     itemsInnerHeight = itemsScrollView->getInnerSize().height;
+    tallestList = itemsScrollView->getContentSize().height;
     return true;
 }
 
@@ -39,8 +40,20 @@ void ItemPanel::fill(int count, const std::function<std::string(int)>& pictureOf
         logInfo("item_name = %s", picture.c_str());
     }
     const float height = itemsInnerHeight * static_cast<float>(count) / kCapacity;
+    setListHeight(std::min(height, tallestList));
     itemsScrollView->setInnerSize({itemsScrollView->getInnerSize().width, height});
     itemsScrollView->moveContentBy({0, -itemsInnerHeight});
+}
+
+void ItemPanel::setListHeight(float height)
+{
+    const Vec2 growth{0, height - itemsScrollView->getContentSize().height};
+    for (Widget* widget : std::initializer_list<Widget*>{itemsBox, itemsScrollView})
+        widget->setContentSize({widget->getContentSize().width, widget->getContentSize().height + growth.y});
+    itemsBox->setPosition(itemsBox->getPosition() - growth);
+    closedPosition = closedPosition - growth;
+    for (Button* button : itemButtons)
+        button->setPosition(button->getPosition() + growth);
 }
 
 void ItemPanel::scrollTo(int index)

@@ -29,11 +29,15 @@ public:
     engine::ScrollView* getList() const { return itemsScrollView; }
 
 private:
+    /// Moves the foot of the panel; its top and its items stay where they are.
+    void setListHeight(float height);
+
     engine::Widget* itemsBox = nullptr;
     engine::ScrollView* itemsScrollView = nullptr;
     std::vector<engine::Button*> itemButtons;
     engine::Vec2 closedPosition;
     /// Of the list with all its buttons.
+    float tallestList = 0;
     float itemsInnerHeight = 0;
     bool panelShown = false;
 };
