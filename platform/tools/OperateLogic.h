@@ -19,9 +19,6 @@ public:
     /// The tool has gone home, in whichever way.
     virtual void clearResults();
 
-protected:
-    Tool* getTool() const { return tool_; }
-
 private:
     Tool* tool_ = nullptr;
     engine::Ref<engine::Node> particles_;

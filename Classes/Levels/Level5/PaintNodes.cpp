@@ -12,18 +12,20 @@ constexpr int kFaintAlpha = 30;
 
 bool PaintCoverage::useTarget(const std::string& path)
 {
-    const std::optional<Image> image = Image::load(path);
-    if (!image)
+    if (!node.useTarget(path))
         return false;
-    targetPixelCount = calculatePixel(*image);
-    return node.useTarget(path);
+    if (std::exchange(targetPath, path) != path)
+        targetPixelCount.reset();
+    return true;
 }
 
 float PaintCoverage::getPercentage() const
 {
+    if (!targetPixelCount)
+        targetPixelCount = calculatePixel(Image::load(targetPath).value_or(Image()));
     if (targetPixelCount == 0)
         return 0;
-    return static_cast<float>(calculatePixel(node.getCanvas()->read())) / static_cast<float>(targetPixelCount);
+    return static_cast<float>(calculatePixel(node.getCanvas()->read())) / static_cast<float>(*targetPixelCount);
 }
 
 int PaintCoverage::calculatePixel(const Image& image)

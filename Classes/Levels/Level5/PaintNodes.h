@@ -5,8 +5,7 @@
 /// Measures how much of its target a canvas shows.
 class PaintCoverage {
 public:
-    /// Gives the canvas its target, and counts that picture's visible pixels. False, and logged, when it cannot be
-    /// had; the target and the count then stay.
+    /// Gives the canvas its target. False, and logged, when it cannot be had; the old one then stays.
     bool useTarget(const std::string& path);
     /// The visible pixels of the canvas for each one of the target; 0 without a target. It reads the whole canvas
     /// back, which is too slow to do on every move.
@@ -21,7 +20,9 @@ protected:
 
 private:
     ScribbleNode& node;
-    int targetPixelCount = 0;
+    std::string targetPath;
+    /// Counted when it is first needed: children try many more colours than they paint with.
+    mutable std::optional<int> targetPixelCount = 0;
 };
 
 /// A measured canvas that is the display of a bone.

@@ -23,11 +23,6 @@ void ActionList::stopAll()
     sweep();
 }
 
-bool ActionList::has(int tag) const
-{
-    return std::ranges::any_of(running_, [tag](const auto& each) { return !each->stopped && each->tag == tag; });
-}
-
 bool ActionList::hasAny() const
 {
     return std::ranges::any_of(running_, [](const auto& each) { return !each->stopped; });

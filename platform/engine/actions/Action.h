@@ -35,7 +35,6 @@ public:
     void add(Action action, int tag);
     void stop(int tag);
     void stopAll();
-    bool has(int tag) const;
     bool hasAny() const;
 
     /// Advances by one step all actions but those added during this step.

@@ -21,7 +21,6 @@ Action scaleBy(float seconds, float factor, Ease ease = ease::linear);
 Action scaleTo(float seconds, float scale, Ease ease = ease::linear);
 Action scaleTo(float seconds, Vec2 scale, Ease ease = ease::linear);
 Action rotateBy(float seconds, float degrees, Ease ease = ease::linear);
-Action rotateTo(float seconds, float degrees, Ease ease = ease::linear);
 Action fadeTo(float seconds, int opacity, Ease ease = ease::linear);
 Action fadeIn(float seconds);
 Action fadeOut(float seconds);

@@ -91,14 +91,13 @@ struct Scaling {
 };
 
 struct Turning {
-    Goal goal;
-    float value;
+    float degrees;
     float from = 0;
 
     void begin(const Node& node) { from = node.getRotation(); }
     void apply(Node& node, float t) const
     {
-        node.setRotation(std::lerp(from, goal == Goal::To ? value : from + value, t));
+        node.setRotation(from + degrees * t);
     }
 };
 
@@ -151,11 +150,7 @@ Action scaleTo(float seconds, Vec2 scale, Ease ease)
 }
 Action rotateBy(float seconds, float degrees, Ease ease)
 {
-    return timed(seconds, ease, Turning{Goal::By, degrees});
-}
-Action rotateTo(float seconds, float degrees, Ease ease)
-{
-    return timed(seconds, ease, Turning{Goal::To, degrees});
+    return timed(seconds, ease, Turning{degrees});
 }
 Action fadeTo(float seconds, int opacity, Ease ease)
 {

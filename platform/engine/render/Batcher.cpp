@@ -12,24 +12,28 @@ namespace {
 enum Attribute : GLuint { kWorld, kPlace, kColor };
 constexpr std::array<GLushort, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
 
+// The threshold goes through this stage because the software driver leaks a buffer for a fragment shader's uniforms.
 constexpr const char* kVertexShader = R"(
     uniform vec4 projection;
+    uniform float threshold;
     attribute vec2 world;
     attribute vec2 place;
     attribute vec4 color;
     varying vec2 texel;
     varying vec4 tint;
+    varying float cutBelow;
     void main() {
         gl_Position = vec4(world * projection.xy + projection.zw, 0.0, 1.0);
         texel = place;
         tint = color;
+        cutBelow = threshold;
     })";
 
 // Medium precision cannot tell the pixels of a large sheet apart.
 constexpr const char* kFragmentInputs = R"(
     precision highp float;
     uniform sampler2D picture;
-    uniform float threshold;
+    varying float cutBelow;
     varying vec2 texel;
     varying vec4 tint;)";
 
@@ -38,7 +42,7 @@ constexpr const char* kColorFragment = "gl_FragColor = tint;";
 constexpr const char* kPlainFragment = "gl_FragColor = texture2D(picture, texel);";
 constexpr const char* kTintFragment = "gl_FragColor = texture2D(picture, texel) * tint;";
 // Without a texture, GL samples opaque black.
-constexpr const char* kCutOutFragment = "if (texture2D(picture, texel).a * tint.a <= threshold) discard;";
+constexpr const char* kCutOutFragment = "if (texture2D(picture, texel).a * tint.a <= cutBelow) discard;";
 
 void attachShader(GLuint program, GLenum kind, const char* source)
 {

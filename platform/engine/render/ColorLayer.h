@@ -12,8 +12,6 @@ public:
     /// As large as the window, until it is given another content size.
     static ColorLayer* create(Color fill) { return make<ColorLayer>(fill); }
 
-    Color getFill() const { return fill_; }
-    void setFill(Color fill) { fill_ = fill; }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld, Color tint) override;

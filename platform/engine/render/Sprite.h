@@ -38,7 +38,6 @@ public:
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
     bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
     void setBlend(Blend blend) { blend_ = blend; }
 
 protected:

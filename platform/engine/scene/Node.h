@@ -78,7 +78,6 @@ public:
     void setScale(float scale) { scale_ = {scale, scale}; }
     void setScale(Vec2 scale) { scale_ = scale; }
     void setScaleX(float scale) { scale_.x = scale; }
-    void setScaleY(float scale) { scale_.y = scale; }
     /// Degrees, clockwise.
     float getRotation() const { return rotation_; }
     void setRotation(float degrees);
@@ -105,7 +104,6 @@ public:
     /// From 0 to 255.
     int getOpacity() const { return tint_.a; }
     void setOpacity(int opacity) { tint_.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, kOpaque)); }
-    Color getColor() const { return {tint_.r, tint_.g, tint_.b}; }
     /// Takes red, green and blue; the opacity stays.
     void setColor(Color color) { tint_ = {color.r, color.g, color.b, tint_.a}; }
 
@@ -114,7 +112,6 @@ public:
     void run(Action action, int tag = kNoTag);
     void stopAction(int tag) { actions_.stop(tag); }
     void stopAllActions() { actions_.stopAll(); }
-    bool hasAction(int tag) const { return actions_.has(tag); }
     bool hasActions() const { return actions_.hasAny(); }
     /// Short for a sequence of a delay and a call. It is an action, and stops and pauses with them.
     void runAfter(float seconds, std::function<void()> function, int tag = kNoTag);

@@ -27,8 +27,6 @@ public:
 
     /// The text as it is wrapped.
     const std::vector<std::string>& getLines() const { return lines_; }
-    /// The size of the letters after any shrinking.
-    float getFittedSize() const { return fittedSize_; }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld, Color tint) override;

@@ -55,16 +55,6 @@ void Text::setString(const std::string& string)
     arrange();
 }
 
-void Text::setFontSize(float size)
-{
-    if (!label_)
-        return;
-    TextStyle style = label_->getStyle();
-    style.size = size;
-    label_->setStyle(style);
-    arrange();
-}
-
 void Text::arrange()
 {
     Node* letters = label_ ? static_cast<Node*>(label_.get()) : bitmapLabel_.get();

@@ -18,8 +18,6 @@ public:
 
     const std::string& getString() const;
     void setString(const std::string& string);
-    /// In points. A bitmap font has only its own size.
-    void setFontSize(float size);
 
 private:
     void arrange();
