@@ -49,6 +49,11 @@ void glTexImage2D(GLenum target, GLint level, GLint storage, GLsizei width, GLsi
     callDriver(__func__, target, level, storage, width, height, border, format, type, pixels);
 }
 
+void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void* pixels)
+{
+    callDriver(__func__, x, y, width, height, format, type, pixels);
+}
+
 void glDeleteTextures(GLsizei count, const GLuint* textures)
 {
     callDriver(__func__, count, textures);

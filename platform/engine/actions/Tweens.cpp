@@ -95,10 +95,7 @@ struct Turning {
     float from = 0;
 
     void begin(const Node& node) { from = node.getRotation(); }
-    void apply(Node& node, float t) const
-    {
-        node.setRotation(from + degrees * t);
-    }
+    void apply(Node& node, float t) const { node.setRotation(from + degrees * t); }
 };
 
 struct Fading {

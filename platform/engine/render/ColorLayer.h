@@ -12,7 +12,6 @@ public:
     /// As large as the window, until it is given another content size.
     static ColorLayer* create(Color fill) { return make<ColorLayer>(fill); }
 
-
 protected:
     void draw(Renderer& renderer, const Transform& toWorld, Color tint) override;
 

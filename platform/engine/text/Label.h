@@ -19,7 +19,6 @@ public:
 
     const std::string& getText() const { return text_; }
     void setText(const std::string& text);
-    const TextStyle& getStyle() const { return style_; }
     /// False, and nothing changes, when the font cannot be had.
     bool setStyle(const TextStyle& style);
     /// Lines wrap at the box's width. With a height too, the letters shrink until all lines fit. A side of 0 is free.
