@@ -14,18 +14,16 @@ bool PaintCoverage::useTarget(const std::string& path)
 {
     if (!node.useTarget(path))
         return false;
-    if (std::exchange(targetPath, path) != path)
-        targetPixelCount.reset();
+    const auto count = [path] { return calculatePixel(Image::load(path).value_or(Image())); };
+    targetPixelCount = std::async(std::launch::async, count);
     return true;
 }
 
 float PaintCoverage::getPercentage() const
 {
-    if (!targetPixelCount)
-        targetPixelCount = calculatePixel(Image::load(targetPath).value_or(Image()));
-    if (targetPixelCount == 0)
+    if (!targetPixelCount.valid() || targetPixelCount.get() == 0)
         return 0;
-    return static_cast<float>(calculatePixel(node.getCanvas()->read())) / static_cast<float>(*targetPixelCount);
+    return static_cast<float>(calculatePixel(node.getCanvas()->read())) / static_cast<float>(targetPixelCount.get());
 }
 
 int PaintCoverage::calculatePixel(const Image& image)

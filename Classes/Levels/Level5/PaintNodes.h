@@ -2,6 +2,8 @@
 
 #include "paint/ScribbleNode.h"
 
+#include <future>
+
 /// Measures how much of its target a canvas shows.
 class PaintCoverage {
 public:
@@ -20,9 +22,8 @@ protected:
 
 private:
     ScribbleNode& node;
-    std::string targetPath;
-    /// Counted when it is first needed: children try many more colours than they paint with.
-    mutable std::optional<int> targetPixelCount = 0;
+    /// Counted on another thread, as decoding the picture would hold the frame up.
+    std::shared_future<int> targetPixelCount;
 };
 
 /// A measured canvas that is the display of a bone.
