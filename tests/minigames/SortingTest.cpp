@@ -46,28 +46,15 @@ TEST_F(SortingGame, AWrongSwipeShakesTheToyAndCostsNothing)
     swipe(game, {std::copysign(10.f, x), y}); // Too steep to be judged.
     EXPECT_FALSE(toy->isPlaying());
 
-    for (const Vec2 wrong : {Vec2{-x, y}, {x, -y}, {-x, -y}, {-x, 0}})
+    for (const Vec2 wrong : {Vec2{-x, y}, {x, -y}, {-x, -y}, {x, 0}, {-x, 0}})
         swipe(game, wrong);
-    EXPECT_EQ(game.timesHeard(kWrongSound), 4);
+    EXPECT_EQ(game.timesHeard(kWrongSound), 5);
     EXPECT_TRUE(toy->isPlaying());
     EXPECT_EQ(toysInColumn(game).front(), toy);
     EXPECT_EQ(shownScore(game), 0);
 
     swipe(game, {std::copysign(11.f, x), -1});
     EXPECT_EQ(shownScore(game), 5);
-}
-
-TEST_F(SortingGame, ALevelSwipeReachesALowerBoxButNoUpperOne)
-{
-    int sorted = 0;
-    for (; swipeToBox(game).y < 0; ++sorted) {
-        swipe(game, {swipeToBox(game).x, 0});
-        game.wait(0.3f);
-        ASSERT_EQ(shownScore(game), 5 * (sorted + 1));
-    }
-    swipe(game, {swipeToBox(game).x, 0});
-    EXPECT_EQ(shownScore(game), 5 * sorted);
-    EXPECT_EQ(game.timesHeard(kWrongSound), 1);
 }
 
 TEST_F(SortingGame, OneTouchJudgesOneToy)

@@ -72,8 +72,8 @@ void place(Node* node, Vec2 position)
 
 bool isRightDirection(Vec2 swipe, const BoxSlot& slot)
 {
-    // A level swipe, as a mouse often makes, points at a lower box: those stand beside the toy.
-    return (swipe.x > 0) == (slot.direction.x > 0) && (swipe.y > 0) == (slot.direction.y > 0);
+    // A swipe that is exactly level or upright points between two boxes, so it reaches neither.
+    return swipe.x * slot.direction.x > 0 && swipe.y * slot.direction.y > 0;
 }
 
 void shake(Armature* gear)
