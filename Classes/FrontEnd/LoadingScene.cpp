@@ -43,9 +43,11 @@ bool LoadingScene::init()
     Sprite* picture = addPicture(*this, kPicture, designCenter());
     if (!picture)
         return false;
-    if (getContentSize() != kDesignSize)
-        addPicture(*this, kBackdrop, designCenter(), -1);
-    addPicture(*picture, kCaption, kCaptionPlace);
+    // A missing picture is a broken installation, which the launch reports instead of showing half a screen.
+    if (getContentSize() != kDesignSize && !addPicture(*this, kBackdrop, designCenter(), -1))
+        return false;
+    if (!addPicture(*picture, kCaption, kCaptionPlace))
+        return false;
     for (int i = 0; i < kDotCount; ++i) {
         Sprite* dot = addPicture(*picture, kDot, kFirstDotPlace + kDotSpacing * static_cast<float>(i));
         if (!dot)

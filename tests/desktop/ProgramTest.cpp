@@ -105,9 +105,17 @@ TEST_F(Program, SaysInOneLineWhatItLacks)
     program = home.path() + "alone";
     EXPECT_FALSE(run("--headless --frames 1"));
     expectOneError("resources are missing");
+    // Each picture of the first screen is needed, in the order in which it is loaded; a window of another shape than
+    // the pictures' needs the backdrop too.
     std::filesystem::create_directory(home.path() + "Resources");
-    EXPECT_FALSE(run("--headless --frames 1"));
-    expectOneError("ui_loading.jpg");
+    for (const char* picture : {"ui_loading.jpg", "loading_backdrop.jpg", "loading.png", "point.png"}) {
+        EXPECT_FALSE(run("--headless --frames 1 --size 720x960")) << picture;
+        expectOneError(picture);
+        std::filesystem::copy_file(Harness::programFolder() + "Resources/" + picture,
+                                   home.path() + "Resources/" + picture);
+    }
+    EXPECT_TRUE(run("--headless --frames 1 --size 720x960")) << log;
+    EXPECT_EQ(log, "");
 }
 
 } // namespace
