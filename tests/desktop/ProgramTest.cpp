@@ -67,6 +67,15 @@ TEST_F(Program, RunsInARealWindowWithOrWithoutASoundDevice)
     ASSERT_TRUE(run("--frames 70 --screenshot shot.png", "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a")) << log;
     EXPECT_THAT(log + *files::read(home.path() + "out"), Not(HasSubstr("error")));
     expectFinishedLoadingScreen(kWindowShapes[0]);
+
+    // The tallest shape is higher than the virtual desktop, so its window is shrunk to fit, and the picture is not.
+    for (const Size shape : kWindowShapes) {
+        ASSERT_TRUE(run("--frames 70 --screenshot shot.png --size " + testing::PrintToString(shape),
+                        "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a"))
+            << log;
+        EXPECT_THAT(log, Not(HasSubstr("error")));
+        expectFinishedLoadingScreen(shape);
+    }
 }
 
 TEST_F(Program, KeepsItsDataWhereTheUserWantsIt)
