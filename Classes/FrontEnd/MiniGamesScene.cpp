@@ -10,6 +10,7 @@
 #include "Sounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
@@ -218,7 +219,11 @@ void MiniGamesScene::uiButtonCallback(Widget* sender, TouchEvent event)
 void MiniGamesScene::startGame(int index)
 {
     EventHelper::sendEvent(EVENT_TYPE_MINIGAME, index);
-    Director::get().replaceScene(MiniGameLayer::createScene(index), kChoices[index].fadeSeconds);
+    // Without the game the player stays here, where every button still works.
+    Scene* game = MiniGameLayer::createScene(index);
+    if (!game)
+        return logError("mini-game %d cannot be made", index + 1);
+    Director::get().replaceScene(game, kChoices[index].fadeSeconds);
 }
 
 void MiniGamesScene::leave()

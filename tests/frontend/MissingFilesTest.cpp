@@ -76,7 +76,9 @@ TEST(MissingFiles, AMiniGameThatCannotBeMadeLeavesTheChooserWorking)
         game.tap(button);
         ASSERT_TRUE(game.shown<MiniGamesScene>()) << button;
     }
-    expectErrorAbout(game, kLayout);
+    const auto errors = game.takeErrors();
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(kLayout)));
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("mini-game 4 cannot be made")));
     leaveChooser(game);
     waitForMap(game);
 }
