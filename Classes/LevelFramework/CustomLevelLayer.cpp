@@ -97,17 +97,20 @@ void CustomLevelLayer::update(float)
 
 void CustomLevelLayer::showFinishGuide(float seconds, std::function<void()> then)
 {
-    showGuide("Sounds/guide/Lv%d_finish.mp3", levelTexts(getCurrentLevelIndex()).finish, seconds, std::move(then));
+    // Without its words the level must still be left.
+    if (!showGuide("Sounds/guide/Lv%d_finish.mp3", levelTexts(getCurrentLevelIndex()).finish, seconds, then))
+        runAfter(seconds, std::move(then));
 }
 
-void CustomLevelLayer::showGuide(const char* voice, const char* text, float seconds, std::function<void()> then)
+bool CustomLevelLayer::showGuide(const char* voice, const char* text, float seconds, std::function<void()> then)
 {
     playSound(format(voice, getCurrentLevelIndex() + 1));
     GuideLayer* guide = GuideLayer::create(text, seconds);
     if (!guide)
-        return runAfter(seconds, std::move(then));
+        return false;
     guide->setFunc(std::move(then));
     addChild(guide, zorder::kGuide);
+    return true;
 }
 
 // The screen

@@ -222,7 +222,8 @@ private:
     void loadAmartureFileEnd() { --pendingLoads; }
     void refreshMyUI();
     void applicationWillEnterForeground();
-    void showGuide(const char* voice, const char* text, float seconds, std::function<void()> then);
+    /// False when the guide cannot be made; then nothing follows it.
+    bool showGuide(const char* voice, const char* text, float seconds, std::function<void()> then);
     void initToolDelegate(KWTool* tool, int index);
     void wobbleListIcon();
     void changeOpacityOverTime(engine::Node* node, int target, float step, std::function<void()> done);

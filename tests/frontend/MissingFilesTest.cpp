@@ -8,6 +8,7 @@
 #include "moves/ChooserMoves.h"
 #include "moves/LevelMoves.h"
 #include "moves/MapMoves.h"
+#include "services/AdsManager.h"
 
 #include <gmock/gmock.h>
 
@@ -64,6 +65,20 @@ TEST(MissingFiles, ANextStepThatCannotBeBuiltEndsTheLevelWithoutProgress)
     waitForMap(game);
     expectErrorAbout(game, kCup);
     EXPECT_EQ(SavedGame::progress(), 0);
+}
+
+TEST(MissingFiles, ALevelWithoutItsGuideIsPlayedToTheEndWithoutOne)
+{
+    constexpr auto kGuide = "UI/guide.ExportJson";
+    Game game;
+    game.loseResource(kGuide);
+    game.start("level2");
+    game.wait(6);
+    EXPECT_EQ(AdsManager::getInstance()->timesRequested(ADS_TYPE_CROSSPROMO), 0) << "the advertisement follows a guide";
+    skipStep(game);
+    skipStep(game);
+    waitForMap(game);
+    expectErrorAbout(game, kGuide);
 }
 
 TEST(MissingFiles, AMiniGameThatCannotBeMadeLeavesTheChooserWorking)
