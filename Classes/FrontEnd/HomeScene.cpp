@@ -188,7 +188,13 @@ void HomeScene::startStory()
         sparkle->setRemoveWhenFinished(true);
         playButton->addChild(sparkle);
     }
-    playButton->runAfter(kStoryDelay, [] { Director::get().replaceScene(StoryScene::createScene(), kStoryFade); });
+    playButton->runAfter(kStoryDelay, [] {
+        // Without its first page the story is passed over, as it is when a later page is missing.
+        if (Scene* story = StoryScene::createScene())
+            Director::get().replaceScene(story, kStoryFade);
+        else
+            StoryScene::backToMapScene();
+    });
 }
 
 void HomeScene::uiButtonCallback(Widget* sender, TouchEvent event)

@@ -6,6 +6,7 @@
 #include "SavedGame.h"
 #include "frontend/Screens.h"
 #include "moves/ChooserMoves.h"
+#include "moves/IntroMoves.h"
 #include "moves/LevelMoves.h"
 #include "moves/MapMoves.h"
 #include "services/AdsManager.h"
@@ -104,6 +105,18 @@ TEST(MissingFiles, AStoryWithoutItsNextPageEndsOnTheMap)
     Game game;
     game.loseResource(kPage);
     game.start("story");
+    waitForMap(game);
+    expectErrorAbout(game, kPage);
+}
+
+TEST(MissingFiles, AStoryWithoutItsFirstPageIsPassedOver)
+{
+    constexpr auto kPage = "story/story1/story1.ExportJson";
+    Game game;
+    game.loseResource(kPage);
+    game.start("home");
+    waitForHome(game);
+    game.tap("btn_play");
     waitForMap(game);
     expectErrorAbout(game, kPage);
 }
