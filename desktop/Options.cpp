@@ -46,7 +46,8 @@ std::variant<Options, int> parseOptions(int argc, char** argv)
 {
     Options options{.dataFolder = usersDataFolder()};
     CLI::App parser("Coral Clinic: be the mermaid princess's doctor.", "coral-clinic");
-    parser.footer("The mouse is your finger and Escape goes back. To shake, hold Space or shake the mouse.");
+    parser.footer("The mouse is your finger. Escape is the back key, which on the home screen asks whether to quit. To "
+                  "shake, hold Space or shake the mouse.");
     const auto takeSize = [&](const std::string& text) { options.size = parseSize(text); };
     parser.add_option_function<std::string>("--size", takeSize, "The window in pixels, from 3:4 to 9:20")
         ->option_text("WxH");
