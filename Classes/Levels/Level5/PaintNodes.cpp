@@ -23,7 +23,8 @@ float PaintCoverage::getPercentage() const
 {
     if (!targetPixelCount.valid() || targetPixelCount.get() == 0)
         return 0;
-    return static_cast<float>(calculatePixel(node.getCanvas()->read())) / static_cast<float>(targetPixelCount.get());
+    return static_cast<float>(calculatePixel(node.getCanvas()->readPremultiplied())) /
+           static_cast<float>(targetPixelCount.get());
 }
 
 int PaintCoverage::calculatePixel(const Image& image)

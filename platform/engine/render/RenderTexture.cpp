@@ -71,13 +71,19 @@ bool RenderTexture::drawScene()
     return drawOver(kBlack, View::get().getSize(), &Renderer::drawScene);
 }
 
-Image RenderTexture::read()
+Image RenderTexture::readPremultiplied()
 {
     Image image(pixelSize_.width, pixelSize_.height);
     if (!framebuffer_)
         return image;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glReadPixels(0, 0, pixelSize_.width, pixelSize_.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    return image;
+}
+
+Image RenderTexture::read()
+{
+    Image image = readPremultiplied();
     for (Color& pixel : image.pixels()) {
         if (pixel.a > 0 && pixel.a < kOpaque)
             pixel = straightened(pixel);

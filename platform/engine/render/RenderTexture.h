@@ -29,6 +29,8 @@ public:
 
     /// With straight alpha, the top row first.
     Image read();
+    /// As `read`, but with each colour still multiplied by its alpha: quicker, where only the alpha matters.
+    Image readPremultiplied();
 
 private:
     bool drawOver(std::optional<Color> background, Size points, const std::function<void(Renderer&)>& drawing);
