@@ -24,6 +24,8 @@ constexpr auto kSharedSheets = {"Levels/universal_images.plist", "Levels/ui_tool
 constexpr auto kPlate = "Levels/plate.png";
 constexpr float kPlateY = -100;
 constexpr float kEnterGuideSeconds = 4.5f;
+constexpr auto kEnterVoice = "Sounds/guide/Lv%d_enter.mp3";
+constexpr auto kFinishVoice = "Sounds/guide/Lv%d_finish.mp3";
 
 void sendLevelLabel()
 {
@@ -53,6 +55,9 @@ void CustomLevelLayer::loadResourcesAsync()
     for (const char* sheet : kSharedSheets)
         addSheetAsync(sheet);
     namespaceKW::KWFireworks::loadFinish();
+    // The guide's words are long, and decoding them as they are spoken would hold a frame up.
+    for (const char* voice : {kEnterVoice, kFinishVoice})
+        AudioHelper::getInstance()->preloadSound(format(voice, getCurrentLevelIndex() + 1));
 }
 
 void CustomLevelLayer::addImageAsync(const std::string& file)
@@ -89,7 +94,7 @@ void CustomLevelLayer::update(float)
     if (!init())
         return returnToMapAfter(0);
 
-    showGuide("Sounds/guide/Lv%d_enter.mp3", levelTexts(getCurrentLevelIndex()).enter, kEnterGuideSeconds,
+    showGuide(kEnterVoice, levelTexts(getCurrentLevelIndex()).enter, kEnterGuideSeconds,
               [] { AdsManager::getInstance()->showAds(ADS_TYPE_CROSSPROMO); });
 }
 
@@ -98,7 +103,7 @@ void CustomLevelLayer::update(float)
 void CustomLevelLayer::showFinishGuide(float seconds, std::function<void()> then)
 {
     // Without its words the level must still be left.
-    if (!showGuide("Sounds/guide/Lv%d_finish.mp3", levelTexts(getCurrentLevelIndex()).finish, seconds, then))
+    if (!showGuide(kFinishVoice, levelTexts(getCurrentLevelIndex()).finish, seconds, then))
         runAfter(seconds, std::move(then));
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <optional>
 #include <thread>
 
 using namespace engine;
@@ -145,6 +146,30 @@ TEST_F(AudioDeviceTest, TheCacheKeepsWhatWasUsedLastWithinItsLimit)
     }
     EXPECT_FALSE(favourite.expired());
     EXPECT_EQ(cache.bytes(), kTwoTones);
+}
+
+TEST_F(AudioDeviceTest, AnEffectDecodedInTheBackgroundArrivesInALaterFrame)
+{
+    ASSERT_TRUE(openDevice());
+    constexpr std::size_t kToneBytes = kToneSamples * sizeof(Sample);
+    EffectCache cache(2 * kToneBytes);
+    const std::string noise = game.fixture("noise.mp3", "not a sound at all");
+    cache.loadInBackground(tone(1));
+    cache.loadInBackground(tone(1));
+    cache.loadInBackground(noise);
+    EXPECT_EQ(cache.bytes(), 0u);
+    EXPECT_TRUE(game.takeErrors().empty());
+
+    game.wait(0.1f);
+    EXPECT_EQ(cache.bytes(), kToneBytes);
+    EXPECT_THAT(game.takeErrors(), testing::ElementsAre(testing::HasSubstr(noise)));
+
+    // A decoding that ends after its cache has gone is dropped.
+    std::optional<EffectCache> gone(std::in_place, kToneBytes);
+    gone->loadInBackground(tone(2));
+    gone.reset();
+    game.wait(0.1f);
+    EXPECT_TRUE(game.takeErrors().empty());
 }
 
 TEST_F(AudioDeviceTest, AFileThatIsNoSoundIsLogged)

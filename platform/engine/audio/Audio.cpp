@@ -61,7 +61,7 @@ void Audio::stopAllEffects()
 void Audio::preloadEffect(const std::string& file)
 {
     if (isPresent(file) && mixer_)
-        mixer_->effects().load(file);
+        mixer_->effects().loadInBackground(file);
 }
 
 void Audio::unloadEffect(const std::string& file)

@@ -42,7 +42,7 @@ public:
     /// Does nothing when the effect has already ended.
     void stopEffect(SoundId id);
     void stopAllEffects();
-    /// Decodes an effect ahead of its first use.
+    /// Decodes an effect on another thread, ahead of its first use.
     void preloadEffect(const std::string& file);
     /// Frees a decoded effect; where it still sounds, it plays to its end first.
     void unloadEffect(const std::string& file);

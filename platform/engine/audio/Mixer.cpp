@@ -118,7 +118,10 @@ void Mixer::setEffectsVolume(float volume)
 
 bool Mixer::playMusic(const std::string& file, bool loop)
 {
-    device_->music.reset(Mix_LoadMUS(files::resolve(file).c_str()));
+    {
+        const std::lock_guard opening(EffectCache::openingFiles());
+        device_->music.reset(Mix_LoadMUS(files::resolve(file).c_str()));
+    }
     if (device_->music && Mix_PlayMusic(device_->music.get(), loop ? kForever : 1) == 0)
         return true;
     logError("%s: cannot be played: %s", file.c_str(), Mix_GetError());
@@ -128,6 +131,7 @@ bool Mixer::playMusic(const std::string& file, bool loop)
 void Mixer::stopMusic()
 {
     Mix_HaltMusic();
+    const std::lock_guard closing(EffectCache::openingFiles());
     device_->music.reset();
 }
 
