@@ -29,6 +29,17 @@ constexpr const char* kVertexShader = R"(
         cutBelow = threshold;
     })";
 
+// What a batch without tint or threshold needs: a software rasteriser sets up every varying of every triangle.
+constexpr const char* kPlainVertexShader = R"(
+    uniform vec4 projection;
+    attribute vec2 world;
+    attribute vec2 place;
+    varying vec2 texel;
+    void main() {
+        gl_Position = vec4(world * projection.xy + projection.zw, 0.0, 1.0);
+        texel = place;
+    })";
+
 // Medium precision cannot tell the pixels of a large sheet apart.
 constexpr const char* kFragmentInputs = R"(
     precision highp float;
@@ -53,10 +64,10 @@ void attachShader(GLuint program, GLenum kind, const char* source)
     glDeleteShader(shader);
 }
 
-GLuint makeProgram(const char* fragment)
+GLuint makeProgram(const char* fragment, const char* vertex = kVertexShader)
 {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_VERTEX_SHADER, vertex);
     attachShader(program, GL_FRAGMENT_SHADER, format("%s void main() { %s }", kFragmentInputs, fragment).c_str());
     glBindAttribLocation(program, kWorld, "world");
     glBindAttribLocation(program, kPlace, "place");
@@ -104,7 +115,7 @@ void fillBuffer(GLenum kind, const std::vector<T>& items, GLenum usage)
 } // namespace
 
 Batcher::Batcher()
-    : colorProgram_(makeProgram(kColorFragment)), plainProgram_(makeProgram(kPlainFragment)),
+    : colorProgram_(makeProgram(kColorFragment)), plainProgram_(makeProgram(kPlainFragment, kPlainVertexShader)),
       tintProgram_(makeProgram(kTintFragment)), cutOutProgram_(makeProgram(kCutOutFragment))
 {
     quads_.reserve(kCapacity);
