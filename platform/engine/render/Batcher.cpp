@@ -12,33 +12,25 @@ namespace {
 enum Attribute : GLuint { kWorld, kPlace, kColor };
 constexpr std::array<GLushort, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
 
-// The threshold goes through this stage because the software driver leaks a buffer for a fragment shader's uniforms.
+// Places and texture coordinates; the `%s` take what tints or cuts out, where the fragment stage wants it.
 constexpr const char* kVertexShader = R"(
     uniform vec4 projection;
+    attribute vec2 world;
+    attribute vec2 place;
+    varying vec2 texel;
+    %s
+    void main() {
+        gl_Position = vec4(world * projection.xy + projection.zw, 0.0, 1.0);
+        texel = place;
+        %s
+    })";
+// The threshold goes through this stage because the software driver leaks a buffer for a fragment shader's uniforms.
+constexpr const char* kTintInputs = R"(
     uniform float threshold;
-    attribute vec2 world;
-    attribute vec2 place;
     attribute vec4 color;
-    varying vec2 texel;
     varying vec4 tint;
-    varying float cutBelow;
-    void main() {
-        gl_Position = vec4(world * projection.xy + projection.zw, 0.0, 1.0);
-        texel = place;
-        tint = color;
-        cutBelow = threshold;
-    })";
-
-// What a batch without tint or threshold needs: a software rasteriser sets up every varying of every triangle.
-constexpr const char* kPlainVertexShader = R"(
-    uniform vec4 projection;
-    attribute vec2 world;
-    attribute vec2 place;
-    varying vec2 texel;
-    void main() {
-        gl_Position = vec4(world * projection.xy + projection.zw, 0.0, 1.0);
-        texel = place;
-    })";
+    varying float cutBelow;)";
+constexpr const char* kTintOutputs = "tint = color; cutBelow = threshold;";
 
 // Medium precision cannot tell the pixels of a large sheet apart.
 constexpr const char* kFragmentInputs = R"(
@@ -64,10 +56,12 @@ void attachShader(GLuint program, GLenum kind, const char* source)
     glDeleteShader(shader);
 }
 
-GLuint makeProgram(const char* fragment, const char* vertex = kVertexShader)
+/// A software rasteriser sets up every varying of every triangle, so a plain program has none but the texel.
+GLuint makeProgram(const char* fragment, bool tinted = true)
 {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, vertex);
+    attachShader(program, GL_VERTEX_SHADER,
+                 format(kVertexShader, tinted ? kTintInputs : "", tinted ? kTintOutputs : "").c_str());
     attachShader(program, GL_FRAGMENT_SHADER, format("%s void main() { %s }", kFragmentInputs, fragment).c_str());
     glBindAttribLocation(program, kWorld, "world");
     glBindAttribLocation(program, kPlace, "place");
@@ -115,7 +109,7 @@ void fillBuffer(GLenum kind, const std::vector<T>& items, GLenum usage)
 } // namespace
 
 Batcher::Batcher()
-    : colorProgram_(makeProgram(kColorFragment)), plainProgram_(makeProgram(kPlainFragment, kPlainVertexShader)),
+    : colorProgram_(makeProgram(kColorFragment)), plainProgram_(makeProgram(kPlainFragment, false)),
       tintProgram_(makeProgram(kTintFragment)), cutOutProgram_(makeProgram(kCutOutFragment))
 {
     quads_.reserve(kCapacity);
