@@ -9,6 +9,8 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
@@ -256,9 +258,12 @@ void sprites(benchmark::State& state)
     HandFilled byHand;
     SdlRenderer bySdl;
     Nodes asNodes;
+    // Each goes first in turn, so that none always follows the one that leaves the caches coldest.
+    std::array<Contender*, 3> order{&byHand, &bySdl, &asNodes};
     for (auto _ : state) {
-        for (Contender* contender : std::initializer_list<Contender*>{&byHand, &bySdl, &asNodes})
+        for (Contender* contender : order)
             contender->timeFrame();
+        std::ranges::rotate(order, order.begin() + 1);
     }
     const double floor = byHand.medianMilliseconds();
     state.counters["hand-filled ms"] = floor;
