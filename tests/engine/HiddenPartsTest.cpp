@@ -81,4 +81,21 @@ TEST(HiddenParts, ACoveredPictureIsNotDrawn)
     EXPECT_EQ(Renderer::get().getDrawCalls(), 1);
 }
 
+TEST(HiddenParts, SmallPicturesStayBehindOrInFrontOfALargeOne)
+{
+    Harness game;
+    const Ref<Texture> dot = Texture::create(Image(8, 8, kBlue), 1);
+    const auto showDot = [&](Vec2 place) { game.show(Sprite::createWithTexture(dot))->setPosition(place); };
+    showDot({220, 580}); // behind the clear window
+    showDot({500, 530}); // behind red
+    game.show(Sprite::createWithTexture(Texture::create(wall(), 1)))->setPosition({320, 480});
+    showDot({500, 430}); // in front
+
+    const Image seen = game.screenshot();
+    std::string names;
+    for (const Vec2 point : {Vec2{220, 580}, {500, 530}, {500, 430}})
+        names += colorName(colorAt(seen, point));
+    EXPECT_EQ(names, "BRB");
+}
+
 } // namespace

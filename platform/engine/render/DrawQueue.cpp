@@ -10,8 +10,6 @@ namespace {
 /// In points. Smaller tiles leave out more pixels, but take more triangles.
 constexpr float kSmallestTile = 24;
 constexpr float kMostColumns = 63;
-/// Cutting up a quad of fewer tiles costs more than it saves.
-constexpr float kTilesOfLargeQuad = 16;
 /// The share of a quad's side that is put down to rounding.
 constexpr float kRounding = 1e-6f;
 
@@ -122,29 +120,23 @@ void DrawQueue::begin(Size points)
     wanted_.resize(rows);
 }
 
-void DrawQueue::flush(Batcher& batcher)
+void DrawQueue::flush()
 {
     std::ranges::fill(filled_, 0);
     for (const Item& item : items_ | std::views::reverse) {
-        if (isLarge(item.quad)) {
+        if (item.large) {
             findWantedTiles(item);
             mergeWantedTiles(item);
         }
     }
     for (const Item& item : items_) {
-        if (!isLarge(item.quad))
-            batcher.add(item.quad, item.texture, item.blend);
+        if (!item.large)
+            batcher_.add(item.quad, item.texture, item.blend);
         for (; !patches_.empty() && patches_.back().item == &item; patches_.pop_back())
-            drawPart(item.quad, patches_.back().area, item.texture, item.blend, batcher);
+            drawPart(item.quad, patches_.back().area, item.texture, item.blend, batcher_);
     }
     items_.clear();
-    batcher.flush();
-}
-
-bool DrawQueue::isLarge(const Quad& quad) const
-{
-    const auto& [a, b, c, d] = quad.corners;
-    return std::abs(cross(b.world - a.world, c.world - a.world)) >= kTilesOfLargeQuad * tileSide_ * tileSide_;
+    batcher_.flush();
 }
 
 void DrawQueue::findWantedTiles(const Item& item)

@@ -28,20 +28,42 @@ Rect overlap(const Rect& one, const Rect& other)
     return Rect::between(low, {std::max(low.x, high.x), std::max(low.y, high.y)});
 }
 
-Quad makeQuad(const Rect& part, const Rect& box, const Transform& toWorld, Color tint)
-{
-    const Color color = tint.a == kOpaque ? tint : tint * Color{tint.a, tint.a, tint.a};
-    const Vec2 corner = toWorld.apply(box.origin);
-    const Vec2 across = toWorld.xAxis * box.size.width;
-    const Vec2 up = toWorld.yAxis * box.size.height;
-    // A texture's first row is its top one.
-    const float bottom = 1 - part.minY();
-    const float top = 1 - part.maxY();
-    return {{{{corner, {part.minX(), bottom}, color},
-              {corner + across, {part.maxX(), bottom}, color},
-              {corner + up, {part.minX(), top}, color},
-              {corner + across + up, {part.maxX(), top}, color}}}};
-}
+/// A box as it lies in the world: a corner and the two sides from it.
+struct Placed {
+    Placed(const Rect& box, const Transform& toWorld)
+        : corner(toWorld.apply(box.origin)), across(toWorld.xAxis * box.size.width), up(toWorld.yAxis * box.size.height)
+    {
+    }
+
+    /// Whether it lies wholly beyond one side of `area`; touching counts as beyond.
+    bool liesOutside(const Rect& area) const
+    {
+        const auto lowest = [](float start, float one, float other) {
+            return start + std::min(one, 0.0f) + std::min(other, 0.0f);
+        };
+        const auto highest = [](float start, float one, float other) {
+            return start + std::max(one, 0.0f) + std::max(other, 0.0f);
+        };
+        return highest(corner.x, across.x, up.x) <= area.minX() || lowest(corner.x, across.x, up.x) >= area.maxX() ||
+               highest(corner.y, across.y, up.y) <= area.minY() || lowest(corner.y, across.y, up.y) >= area.maxY();
+    }
+
+    Quad toQuad(const Rect& part, Color tint) const
+    {
+        const Color color = tint.a == kOpaque ? tint : tint * Color{tint.a, tint.a, tint.a};
+        // A texture's first row is its top one.
+        const float bottom = 1 - part.minY();
+        const float top = 1 - part.maxY();
+        return {{{{corner, {part.minX(), bottom}, color},
+                  {corner + across, {part.maxX(), bottom}, color},
+                  {corner + up, {part.minX(), top}, color},
+                  {corner + across + up, {part.maxX(), top}, color}}}};
+    }
+
+    Vec2 corner;
+    Vec2 across;
+    Vec2 up;
+};
 
 void setPixelBox(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& box)
 {
@@ -66,9 +88,17 @@ Renderer::~Renderer() = default;
 
 // Pictures
 
+inline void Renderer::add(const Quad& quad, unsigned texture, Blend blend, const Coverage& coverage)
+{
+    const bool needsNoBlending =
+        blend == Blend::Normal && coverage.ofWhole() == Coverage::Kind::Opaque && quad.corners[0].color.a == kOpaque;
+    queue_->add(quad, texture, needsNoBlending ? Blend::Replace : blend, coverage);
+}
+
 void Renderer::drawFrame(const SpriteFrame& frame, const Rect& box, const Transform& toWorld, Color tint, Blend blend)
 {
-    const Rect trimmedBox = remap(frame.getBox(), {{}, frame.getSize()}, box);
+    const Rect whole{{}, frame.getSize()};
+    const Rect trimmedBox = frame.getBox() == whole ? box : remap(frame.getBox(), whole, box);
     drawTexture(*frame.getTexture(), frame.getTextureBox(), trimmedBox, toWorld, tint, blend);
 }
 
@@ -82,44 +112,27 @@ void Renderer::drawFramePart(const SpriteFrame& frame, const Rect& part, const R
     }
 }
 
-void Renderer::drawTexture(Texture& texture, Rect part, Rect box, const Transform& toWorld, Color tint, Blend blend)
+void Renderer::drawTexture(Texture& texture, const Rect& part, const Rect& box, const Transform& toWorld, Color tint,
+                           Blend blend)
 {
-    const Quad quad = makeQuad(part, box, toWorld, tint);
-    if (isOutOfSight(quad))
+    const Placed placed(box, toWorld);
+    if (placed.liesOutside(getVisibleArea()))
         return;
     if (!texture.uploaded_)
         texture.upload();
 
-    add(quad, texture.handle_, blend, texture.coverage_);
+    add(placed.toQuad(part, tint), texture.handle_, blend, texture.coverage_);
 }
 
 void Renderer::fill(const Rect& box, const Transform& toWorld, Color color)
 {
-    if (const Quad quad = makeQuad({}, box, toWorld, color); color.a > 0 && !isOutOfSight(quad))
-        add(quad, Batcher::kNoTexture, Blend::Normal, kSolid);
-}
-
-void Renderer::add(const Quad& quad, unsigned texture, Blend blend, const Coverage& coverage)
-{
-    const bool needsNoBlending =
-        blend == Blend::Normal && coverage.ofWhole() == Coverage::Kind::Opaque && quad.corners[0].color.a == kOpaque;
-    queue_->add(quad, texture, needsNoBlending ? Blend::Replace : blend, coverage);
+    if (const Placed placed(box, toWorld); color.a > 0 && !placed.liesOutside(getVisibleArea()))
+        add(placed.toQuad({}, color), Batcher::kNoTexture, Blend::Normal, kSolid);
 }
 
 void Renderer::flush()
 {
-    queue_->flush(*batcher_);
-}
-
-bool Renderer::isOutOfSight(const Quad& quad) const
-{
-    const auto& [a, b, c, d] = quad.corners;
-    const auto beyond = [&](float Vec2::*axis, float low, float high) {
-        return std::max(std::max(a.world.*axis, b.world.*axis), std::max(c.world.*axis, d.world.*axis)) <= low ||
-               std::min(std::min(a.world.*axis, b.world.*axis), std::min(c.world.*axis, d.world.*axis)) >= high;
-    };
-    const Rect& area = getVisibleArea();
-    return beyond(&Vec2::x, area.minX(), area.maxX()) || beyond(&Vec2::y, area.minY(), area.maxY());
+    queue_->flush();
 }
 
 // Clipping
@@ -194,7 +207,7 @@ void Renderer::drawOn(const Target& target, std::optional<Color> background, con
 {
     if (!batcher_) {
         batcher_ = std::make_unique<Batcher>();
-        queue_ = std::make_unique<DrawQueue>();
+        queue_ = std::make_unique<DrawQueue>(*batcher_);
     }
     target_ = target;
     clips_.assign(1, {{}, target.points});

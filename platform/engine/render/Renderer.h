@@ -37,7 +37,7 @@ public:
     void drawFramePart(const SpriteFrame& frame, const Rect& part, const Rect& box, const Transform& toWorld,
                        Color tint);
     /// Draws `part` of a texture, as fractions of its size from the lower left, so that it fills `box`.
-    void drawTexture(Texture& texture, Rect part, Rect box, const Transform& toWorld, Color tint,
+    void drawTexture(Texture& texture, const Rect& part, const Rect& box, const Transform& toWorld, Color tint,
                      Blend blend = Blend::Normal);
     void fill(const Rect& box, const Transform& toWorld, Color color);
 
@@ -69,7 +69,6 @@ private:
         unsigned wanted = 0;
     };
 
-    bool isOutOfSight(const Quad& quad) const;
     void add(const Quad& quad, unsigned texture, Blend blend, const Coverage& coverage);
     void flush();
     void applyClip();

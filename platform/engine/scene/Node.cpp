@@ -112,13 +112,6 @@ void Node::setRotation(float degrees)
     direction_ = {std::cos(toRadians(degrees)), -std::sin(toRadians(degrees))};
 }
 
-Transform Node::getTransformToParent() const
-{
-    Transform transform{direction_ * scale_.x, Vec2{-direction_.y, direction_.x} * scale_.y, position_};
-    transform.origin -= transform.applyToOffset(contentSize_.at(anchor_));
-    return transform;
-}
-
 Transform Node::getTransformToWorld() const
 {
     return parent_ ? parent_->getTransformToWorld() * getTransformToParent() : getTransformToParent();

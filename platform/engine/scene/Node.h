@@ -82,7 +82,12 @@ public:
     float getRotation() const { return rotation_; }
     void setRotation(float degrees);
 
-    Transform getTransformToParent() const;
+    Transform getTransformToParent() const
+    {
+        Transform transform{direction_ * scale_.x, Vec2{-direction_.y, direction_.x} * scale_.y, position_};
+        transform.origin -= transform.applyToOffset(contentSize_.at(anchor_));
+        return transform;
+    }
     Transform getTransformToWorld() const;
     Vec2 toWorld(Vec2 local) const { return getTransformToWorld().apply(local); }
     Vec2 toLocal(Vec2 world) const { return getTransformToWorld().inverse().apply(world); }
