@@ -9,9 +9,21 @@ namespace {
 
 std::size_t residentBytes = 0;
 
+/// Freeing more than this gives pages back to the system, which can hold the main thread up for a millisecond.
+constexpr std::size_t kBytesFreedAside = 1 << 20;
+
 std::size_t bytesFor(PixelSize size)
 {
     return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * sizeof(Color);
+}
+
+void letGo(std::optional<Image>& pixels)
+{
+    if (pixels && bytesFor(pixels->getSize()) > kBytesFreedAside) {
+        auto aside = std::make_shared<Image>(std::move(*pixels));
+        BackgroundLoader::get().submit([aside] { *aside = Image(); }, [] {});
+    }
+    pixels.reset();
 }
 
 } // namespace
@@ -113,7 +125,7 @@ void Texture::upload()
     applySampling();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelSize_.width, pixelSize_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  waiting_ ? waiting_->pixels().data() : nullptr);
-    waiting_.reset();
+    letGo(waiting_);
     uploaded_ = true;
     setBytes(bytesFor(pixelSize_));
 }
