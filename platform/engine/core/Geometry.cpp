@@ -13,7 +13,7 @@ Rect Transform::boundsOf(const Rect& rect) const
 Transform Transform::inverse() const
 {
     constexpr float kFarAway = -1e9f;
-    const float determinant = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
+    const float determinant = xAxis.cross(yAxis);
     if (determinant == 0)
         return {{}, {}, {kFarAway, kFarAway}};
 

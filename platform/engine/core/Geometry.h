@@ -29,6 +29,8 @@ struct Vec2 {
     constexpr Vec2& operator-=(Vec2 other) { return *this = *this - other; }
     constexpr bool operator==(const Vec2&) const = default;
 
+    /// The signed area of the parallelogram on the two, positive when `other` lies anticlockwise.
+    constexpr float cross(Vec2 other) const { return x * other.y - y * other.x; }
     float length() const { return std::hypot(x, y); }
 };
 

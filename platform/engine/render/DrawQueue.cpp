@@ -13,11 +13,6 @@ constexpr float kMostColumns = 63;
 /// The share of a quad's side that is put down to rounding.
 constexpr float kRounding = 1e-6f;
 
-float cross(Vec2 a, Vec2 b)
-{
-    return a.x * b.y - a.y * b.x;
-}
-
 /// Finds places on a quad, which run from 0 to 1 along its two sides.
 class Surface {
 public:
@@ -25,7 +20,7 @@ public:
     {
         const Vec2 across = quad.corners[1].world - first_.world;
         const Vec2 up = quad.corners[2].world - first_.world;
-        const float area = cross(across, up);
+        const float area = across.cross(up);
         perX_ = Vec2{up.y, -across.y} / area;
         perY_ = Vec2{-up.x, across.x} / area;
     }

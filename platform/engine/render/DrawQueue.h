@@ -49,9 +49,7 @@ private:
     bool isLarge(const Quad& quad) const
     {
         const auto& [a, b, c, d] = quad.corners;
-        const Vec2 across = b.world - a.world;
-        const Vec2 up = c.world - a.world;
-        return std::abs(across.x * up.y - across.y * up.x) >= kTilesOfLargeQuad * tileSide_ * tileSide_;
+        return std::abs((b.world - a.world).cross(c.world - a.world)) >= kTilesOfLargeQuad * tileSide_ * tileSide_;
     }
     void findWantedTiles(const Item& item);
     void mergeWantedTiles(const Item& item);
