@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and plays the whole game at the three window shapes, leaving a picture of each stage
+# Installs what is missing, builds, and plays the whole game at the four window shapes, leaving a picture of each stage
 # in build/shots/.
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"

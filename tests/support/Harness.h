@@ -11,8 +11,8 @@
 #include <mutex>
 #include <optional>
 
-/// The window shapes that every screen must fit: the design box, the widest and the tallest.
-inline constexpr std::array<engine::Size, 3> kWindowShapes{{{640, 960}, {720, 960}, {640, 1422}}};
+/// The window shapes that every screen must fit: the design box, the widest, the tallest, and the 9:16 of most phones.
+inline constexpr std::array<engine::Size, 4> kWindowShapes{{{640, 960}, {720, 960}, {640, 1422}, {600, 1066}}};
 
 /// Runs the real engine on the baked resources, without a display: on a manual clock, with a seeded generator and a
 /// temporary data folder. A logged error that the test does not take fails it. Whatever cannot be found or never
