@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/render/Screenshot.h"
 #include "support/Game.h"
 #include "support/Pictures.h"
 
@@ -33,14 +34,14 @@ protected:
         EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
     }
 
-    /// Compares "shot.png" with the loading screen when all its dots are out.
+    /// Compares "shot.png" with the loading screen when all its dots are out, pixel for pixel of the window.
     void expectFinishedLoadingScreen(Size window)
     {
         Game game({.window = window});
         game.start();
         game.step(70);
         const auto shot = Image::load(home.path() + "shot.png");
-        const Image expected = game.screenshot();
+        const Image expected = takeScreenshot();
         ASSERT_TRUE(shot && shot->getSize() == expected.getSize());
         EXPECT_TRUE(std::ranges::equal(shot->pixels(), expected.pixels()));
         EXPECT_EQ(game.allShown("point.png").size(), 3);

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/View.h"
 #include "engine/ui/CheckBox.h"
 #include "frontend/Screens.h"
 #include "libs/vrk_extends/KWUtility.h"
@@ -87,7 +88,8 @@ TEST_P(DressUpAtEveryShape, ThePhotoIsAJpegOfHerOutfitWithoutTheInterface)
     std::vector<Rect> widgets;
     for (const char* name : {"btn_map", "btn_ camera", "dress", "hair", "items_6"})
         widgets.push_back(game.waitFor(name).getWorldBox().grown(-10));
-    const Rect skirt{{GetParam().width / 2 - 60, 280}, {120, 200}};
+    const Size world = View::get().getSize();
+    const Rect skirt{{world.width / 2 - 60, 280}, {120, 200}};
 
     // In the midst of the twinkles and of her hop.
     wear(game, "dress", 6);
@@ -97,8 +99,8 @@ TEST_P(DressUpAtEveryShape, ThePhotoIsAJpegOfHerOutfitWithoutTheInterface)
     const Image photo = Image::load(path).value();
     ASSERT_EQ(photo.getSize(), withInterface.getSize());
     const Size onCard = game.waitFor("pic").getWorldBox().size;
-    EXPECT_NEAR(onCard.width / onCard.height, GetParam().width / GetParam().height, 0.02) << "she is distorted";
-    EXPECT_GT(onCard.height, 0.6 * GetParam().height);
+    EXPECT_NEAR(onCard.width / onCard.height, world.width / world.height, 0.02) << "she is distorted";
+    EXPECT_GT(onCard.height, 0.6 * world.height);
     EXPECT_GT(difference(photo, firstOutfit, skirt), 0.8);
     EXPECT_LT(difference(photo, withInterface, skirt), 0.2);
     for (const Rect& widget : widgets)
@@ -107,7 +109,7 @@ TEST_P(DressUpAtEveryShape, ThePhotoIsAJpegOfHerOutfitWithoutTheInterface)
     game.waitFor("box").setVisible(false);
     game.wait(2);
     game.waitFor<Armature>().goToFrame(0);
-    EXPECT_LT(difference(photo, game.screenshot(), {{}, GetParam()}), 0.002) << "it is not the bare room";
+    EXPECT_LT(difference(photo, game.screenshot(), {{}, world}), 0.002) << "it is not the bare room";
 }
 
 TEST_P(DressUpAtEveryShape, EverythingSheCanWearIsClearOfThePanelTheTableAndTheTop)
@@ -117,7 +119,8 @@ TEST_P(DressUpAtEveryShape, EverythingSheCanWearIsClearOfThePanelTheTableAndTheT
     passGuide(game, "level6-guide");
     wear(game, "dress", 1);
     game.wait(1);
-    const Rect free{{0, kTableTop}, {game.waitFor("ScrollView").getWorldBox().minX(), GetParam().height - kTableTop}};
+    const Rect free{{0, kTableTop},
+                    {game.waitFor("ScrollView").getWorldBox().minX(), View::get().getSize().height - kTableTop}};
     for (const char* name : {"dress", "top", "skirt", "shoes", "hair"}) {
         const Bone* bone = game.waitFor<Armature>().getBone(name);
         for (int index = 0; const Node* display = bone->getDisplay(index); ++index) {

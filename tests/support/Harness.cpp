@@ -5,9 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/View.h"
 
 #include <filesystem>
 #include <ranges>
@@ -181,7 +183,9 @@ void Harness::pressBackKey()
 
 Image Harness::screenshot()
 {
-    return takeScreenshot();
+    // One pixel a point, whatever the window's pixels are, so that a world point is a pixel of the picture.
+    RenderTexture* canvas = RenderTexture::create(View::get().getSize(), 1);
+    return canvas && canvas->drawScene() ? canvas->read() : Image();
 }
 
 void Harness::stage(const std::string& name)
@@ -190,7 +194,7 @@ void Harness::stage(const std::string& name)
         return;
     const std::string folder = programFolder() + "../shots/";
     std::filesystem::create_directories(folder);
-    screenshot().save(folder + name + '-' + testing::PrintToString(View::get().getFrameSize()) + ".png");
+    takeScreenshot().save(folder + name + '-' + testing::PrintToString(View::get().getFrameSize()) + ".png");
 }
 
 std::vector<std::string> Harness::takeErrors()

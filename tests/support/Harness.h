@@ -110,10 +110,10 @@ public:
         return found.empty() ? nullptr : found.front();
     }
 
-    /// What the player sees now.
+    /// What the player sees now, at one pixel a point.
     engine::Image screenshot();
-    /// Marks a stage of play. With CORAL_SHOTS set in the environment, saves its picture as
-    /// build/shots/NAME-WIDTHxHEIGHT.png.
+    /// Marks a stage of play. With CORAL_SHOTS set in the environment, saves its picture, in the window's own pixels,
+    /// as build/shots/NAME-WIDTHxHEIGHT.png.
     void stage(const std::string& name);
 
     // The log
