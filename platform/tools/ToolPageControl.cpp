@@ -18,14 +18,14 @@ constexpr float kDotY = -30;
 
 } // namespace
 
-ToolPageControl* ToolPageControl::create(const std::string& table, float height, Vec2 start, float spacing)
+ToolPageControl* ToolPageControl::create(const std::string& csvPath, float height, Vec2 startPosition, float xSpan)
 {
-    return engine::create<ToolPageControl>(table, height, start, spacing);
+    return engine::create<ToolPageControl>(csvPath, height, startPosition, xSpan);
 }
 
-bool ToolPageControl::init(const std::string& table, float height, Vec2 start, float spacing)
+bool ToolPageControl::init(const std::string& csvPath, float height, Vec2 startPosition, float xSpan)
 {
-    const auto rows = readToolTable(table);
+    const auto rows = readToolTable(csvPath);
     if (!rows)
         return false;
 
@@ -40,12 +40,12 @@ bool ToolPageControl::init(const std::string& table, float height, Vec2 start, f
             return false;
         if (pages_.empty() || row.page > getPageCount()) {
             addPage();
-            nextSlots.push_back(start);
+            nextSlots.push_back(startPosition);
         }
         const int page = std::clamp(row.page, 1, getPageCount()) - 1;
         const float width = tool->getContentSize().width;
         tool->setPosition(nextSlots[page] + Vec2{width * row.anchor.x, 0} + row.offset);
-        nextSlots[page].x += width + spacing;
+        nextSlots[page].x += width + xSpan;
         tool->setEnable(tools.empty());
         pages_[page]->addChild(tool);
         tools.emplace_back(tool);

@@ -6,10 +6,10 @@
 /// The strip of tools: pages as wide as the window, side by side, of which one is in view.
 class ToolPageControl : public engine::Node {
 public:
-    /// Builds the strip from a tool table, through the tool manager. Each page lays its tools out from `start`,
-    /// `spacing` apart. Only the first tool is enabled. Null when the table or an image cannot be read.
-    static ToolPageControl* create(const std::string& table, float height, engine::Vec2 start, float spacing);
-    bool init(const std::string& table, float height, engine::Vec2 start, float spacing);
+    /// Builds the strip from a tool table, through the tool manager. Each page lays its tools out from
+    /// `startPosition`, `xSpan` apart. Only the first tool is enabled. Null when the table or an image cannot be read.
+    static ToolPageControl* create(const std::string& csvPath, float height, engine::Vec2 startPosition, float xSpan);
+    bool init(const std::string& csvPath, float height, engine::Vec2 startPosition, float xSpan);
 
     /// Whether the player can swipe from page to page; on at first.
     void setCanDrag(bool canDrag) { canDrag_ = canDrag; }
