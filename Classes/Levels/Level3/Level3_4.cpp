@@ -47,12 +47,12 @@ std::string plasterPicture(int number)
 
 } // namespace
 
-bool Level3_4::init(Level3* owner, Level3_3* closeUp)
+bool Level3_4::init(Level3* owner, Level3_3* step3)
 {
     Level3_4_FindBlood::preload();
     if (!initStep(owner, {}, ItemPicker::kLayout) || !initModel())
         return false;
-    previousStep = closeUp;
+    previousStep = step3;
     initPaste();
     if (initToolPage())
         initSpecialTools();

@@ -12,9 +12,9 @@ class KWArmature;
 /// and the glass goes under the microscope.
 class Level3_4 : public Level3Step {
 public:
-    /// `closeUp` is the step that shows her arm.
-    static Level3_4* create(Level3* owner, Level3_3* closeUp) { return engine::create<Level3_4>(owner, closeUp); }
-    bool init(Level3* owner, Level3_3* closeUp);
+    /// `step3` is the step that shows her arm.
+    static Level3_4* create(Level3* owner, Level3_3* step3) { return engine::create<Level3_4>(owner, step3); }
+    bool init(Level3* owner, Level3_3* step3);
 
     int getSceneIndex() const override { return 3; }
 
