@@ -13,6 +13,11 @@ constexpr Rect kHitBox{{-80, -120}, {160, 160}};
 
 bool MouseHole::init(const std::string& armatureName)
 {
+    return initHole(armatureName);
+}
+
+bool MouseHole::initHole(const std::string& armatureName)
+{
     armature = Armature::create(armatureName);
     if (!armature)
         return false;

@@ -31,6 +31,8 @@ public:
     engine::Rect getHitBox() const;
 
 private:
+    /// Gives the hole its armature, showing it empty.
+    bool initHole(const std::string& armatureName);
     void onMovementEvent();
     void changeHoleWait();
     void changeHoleDisappear();
