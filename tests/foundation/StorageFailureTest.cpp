@@ -1,7 +1,9 @@
 #include "DataHelper.h"
 #include "EncodedStorage.h"
+#include "FrontEnd/AlbumScene.h"
 #include "SavedGame.h"
 #include "engine/core/Files.h"
+#include "engine/render/Image.h"
 #include "support/Harness.h"
 #include "support/OrdinaryUser.h"
 
@@ -163,6 +165,30 @@ TEST_P(StorageFailureTest, AProcessKilledWhileItWritesLeavesEachKeyOldOrNew)
         ASSERT_THAT(get(keys[(last + 1) % keys.size()]), testing::AnyOf(last - 2, last + 1));
     }
     munmap(shared, sizeof lastSet);
+}
+
+TEST(UnfinishedWriteTest, WhatAKilledSaveLeftIsGoneAtTheNextStartAndNoAlbumShowsIt)
+{
+    const TemporaryFolder folder;
+    std::optional<Harness> game(Harness::Options{.dataFolder = folder.path()});
+    SavedGame::addGems(3);
+    DataHelper::getInstance()->setInt("count", 4);
+    Image(8, 12).save(folder.path() + "2_Kept.jpg");
+    const std::string photo = *files::read(folder.path() + "2_Kept.jpg");
+    for (const char* name : {"settings.json.tmp", "KWUserDefault.xml.tmp", "2_Kept.jpg.tmp", "3_Cut.jpg.tmp"})
+        folder.write(name, photo.substr(0, 40));
+    AlbumScene::listPhotos();
+    EXPECT_THAT(AlbumScene::s_Photo, testing::ElementsAre("2_Kept.jpg"));
+
+    game.emplace(Harness::Options{.dataFolder = folder.path()});
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        left.push_back(entry.path().filename());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("settings.json", "KWUserDefault.xml", "2_Kept.jpg"));
+    EXPECT_EQ(SavedGame::gemBalance(), 3);
+    EXPECT_EQ(DataHelper::getInstance()->getInt("count", 0), 4);
+    EXPECT_EQ(files::read(folder.path() + "2_Kept.jpg"), photo);
+    EXPECT_THAT(game->takeErrors(), testing::IsEmpty());
 }
 
 TEST(NoDataFolderTest, TheGameGoesOnAndKeepsItsProgressForThisRun)

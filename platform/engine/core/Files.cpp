@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -14,6 +15,8 @@ namespace {
 
 std::string resourceRoot;
 std::string writableRoot;
+/// What a file is written under until it is whole.
+constexpr std::string_view kUnfinished = ".tmp";
 
 struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -31,6 +34,19 @@ bool writeAndSync(const std::string& path, std::string_view bytes)
     const File file(std::fopen(path.c_str(), "wb"));
     return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
            std::fflush(file.get()) == 0 && ::fsync(fileno(file.get())) == 0;
+}
+
+/// A rename is kept only once the folder that holds it is synced.
+bool syncFolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
 }
 
 } // namespace
@@ -85,13 +101,30 @@ std::optional<std::string> read(std::string_view name)
 
 bool writeAtomically(const std::string& path, std::string_view bytes)
 {
-    const std::string temporary = path + ".tmp";
-    if (writeAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
+    const std::string temporary = path + std::string(kUnfinished);
+    if (!writeAndSync(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        logError("%s: cannot be written: %s", path.c_str(), std::strerror(errno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (!syncFolderOf(path)) {
+        logError("%s: was written, but its folder cannot be synced: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    return true;
+}
 
-    logError("%s: cannot be written: %s", path.c_str(), std::strerror(errno));
-    ::unlink(temporary.c_str());
-    return false;
+void removeUnfinishedWrites()
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(writableRoot, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code vanished;
+        if (entry->path().filename().string().ends_with(kUnfinished) && entry->is_regular_file(vanished) &&
+            !std::filesystem::remove(entry->path(), vanished) && vanished)
+            logError("%s: is left from an unfinished write and cannot be removed: %s", entry->path().c_str(),
+                     vanished.message().c_str());
+    }
 }
 
 bool moveAside(const std::string& path)

@@ -20,8 +20,11 @@ std::string sibling(std::string_view name, std::string_view otherFile);
 bool exists(std::string_view name);
 /// The bytes of a resource or of the file at an absolute path. A failure is logged.
 std::optional<std::string> read(std::string_view name);
-/// Writes under a temporary name, syncs and renames, so that the file is always whole. A failure is logged.
+/// Writes under a temporary name, syncs, renames and syncs the folder, so that the file is always whole and a save
+/// that has returned true outlasts a power cut. A failure is logged.
 bool writeAtomically(const std::string& path, std::string_view bytes);
+/// Deletes what writes that were cut short left in the data folder. Call it before anything is written.
+void removeUnfinishedWrites();
 /// Renames a damaged file to a name that is still free, so that a fresh one can take its place and nothing is lost.
 /// Logs what became of it; false when it is still there.
 bool moveAside(const std::string& path);

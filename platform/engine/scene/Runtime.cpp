@@ -10,6 +10,7 @@ namespace engine {
 Runtime::Runtime(const Options& options)
 {
     files::setFolders(options.resourceFolder, options.dataFolder);
+    files::removeUnfinishedWrites();
     View::get().setFrameSize(options.frameSize);
     // Made first, so that they outlive the services that lean on them.
     Scheduler::get();
