@@ -117,6 +117,20 @@ TEST_P(PictureCache, ABadFileLogsOneErrorAndGivesNothing)
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("unknown"), HasSubstr("/nowhere/a.jpg")));
 }
 
+TEST_P(PictureCache, AWholePictureTooLargeToShowIsRefusedForItsSize)
+{
+    const std::pair<const char*, Image> cases[] = {{"wide.jpg", Image(8193, 2)}, {"tall.png", Image(1, 9000)}};
+    for (const auto& [name, image] : cases) {
+        const std::string file = fixture(name, "");
+        ASSERT_TRUE(image.save(file));
+        EXPECT_EQ(Sprite::create(file), nullptr);
+        EXPECT_EQ(Image::measure(file), std::nullopt);
+        const std::string size = std::to_string(image.getWidth()) + " x " + std::to_string(image.getHeight());
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file + ": is " + size + " pixels, and each side must be 1 to "),
+                                              HasSubstr(size)));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, PictureCache, testing::Bool(),
                          [](const auto& info) { return info.param ? "OnDemand" : "AtOnce"; });
 

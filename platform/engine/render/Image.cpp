@@ -32,22 +32,21 @@ unsigned bigEndian(std::string_view bytes)
     return value;
 }
 
-std::optional<PixelSize> checkedSize(unsigned width, unsigned height)
-{
-    if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide)
-        return std::nullopt;
-    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
-}
+/// The width and the height that a file's header claims, before they are checked.
+struct ClaimedSize {
+    unsigned width = 0;
+    unsigned height = 0;
+};
 
-std::optional<PixelSize> pngSize(std::string_view bytes)
+std::optional<ClaimedSize> pngSize(std::string_view bytes)
 {
     constexpr auto kStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
     if (!bytes.starts_with(kStart) || bytes.rfind("IEND\xae\x42\x60\x82"sv) == bytes.npos)
         return std::nullopt;
-    return checkedSize(bigEndian(bytes.substr(kStart.size(), 4)), bigEndian(bytes.substr(kStart.size() + 4, 4)));
+    return ClaimedSize{bigEndian(bytes.substr(kStart.size(), 4)), bigEndian(bytes.substr(kStart.size() + 4, 4))};
 }
 
-std::optional<PixelSize> jpegSize(std::string_view bytes)
+std::optional<ClaimedSize> jpegSize(std::string_view bytes)
 {
     constexpr unsigned kBaselineFrame = 0xffc0;
     constexpr unsigned kProgressiveFrame = 0xffc2;
@@ -57,7 +56,7 @@ std::optional<PixelSize> jpegSize(std::string_view bytes)
     for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + bigEndian(bytes.substr(at + 2, 2))) {
         const unsigned marker = bigEndian(bytes.substr(at, 2));
         if (marker >= kBaselineFrame && marker <= kProgressiveFrame)
-            return checkedSize(bigEndian(bytes.substr(at + 7, 2)), bigEndian(bytes.substr(at + 5, 2)));
+            return ClaimedSize{bigEndian(bytes.substr(at + 7, 2)), bigEndian(bytes.substr(at + 5, 2))};
     }
     return std::nullopt;
 }
@@ -65,9 +64,17 @@ std::optional<PixelSize> jpegSize(std::string_view bytes)
 std::optional<PixelSize> sizeOf(const std::string& file, std::string_view bytes)
 {
     const auto size = bytes.starts_with('\x89') ? pngSize(bytes) : jpegSize(bytes);
-    if (!size)
+    if (!size) {
         logError("%s: is not a whole PNG or JPEG picture", file.c_str());
-    return size;
+        return std::nullopt;
+    }
+    const auto fits = [](unsigned side) { return side >= 1 && side <= kLongestSide; };
+    if (!fits(size->width) || !fits(size->height)) {
+        logError("%s: is %u x %u pixels, and each side must be 1 to %d", file.c_str(), size->width, size->height,
+                 kLongestSide);
+        return std::nullopt;
+    }
+    return PixelSize{static_cast<int>(size->width), static_cast<int>(size->height)};
 }
 
 /// A stream that appends to a string, so that a picture is encoded before its file is touched.
