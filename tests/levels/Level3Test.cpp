@@ -12,6 +12,7 @@
 #include "moves/MapMoves.h"
 #include "services/AdsManager.h"
 #include "support/Game.h"
+#include "support/Pictures.h"
 
 using namespace engine;
 
@@ -269,11 +270,16 @@ TEST_F(BloodTest, TheMicroscopeIsSteeredByItsJoystickAndSwallowsOtherTouches)
     step(10);
     EXPECT_EQ(lens.getWorldCenter(), stop);
 
+    const Image view = screenshot();
+    EXPECT_FALSE(looksLike(colorAt(view, lens.getWorldCenter()), kBlack));
+    for (const char* cell : {"blood_1", "blood_2", "blood_3"})
+        EXPECT_TRUE(looksLike(colorAt(view, waitFor(cell).getWorldCenter()), kBlack))
+            << cell << " is seen outside the lens";
+
     for (std::size_t found = 0; const char* cell : {"blood_1", "blood_2", "blood_3"}) {
         EXPECT_FALSE(shown("btn_back"));
-        EXPECT_TRUE(isNear(waitFor(std::string(cell) + "_glimmer").getWorldCenter(), waitFor(cell).getWorldCenter()));
         findCell(*this, cell);
-        EXPECT_FALSE(shown(std::string(cell) + "_glimmer"));
+        EXPECT_FALSE(looksLike(colorAt(screenshot(), waitFor(cell).getWorldCenter()), kBlack));
         EXPECT_EQ(allShown("foundCell").size(), ++found);
     }
     EXPECT_EQ(timesHeard("Levels/VoiceOver/find1.mp3"), 2);

@@ -21,11 +21,6 @@ namespace {
 constexpr auto kLayout = "UI/back.ExportJson";
 constexpr auto kSheet = "Levels/microscope.plist";
 constexpr auto kSlide = "Levels/Level3/findBlood_bg.jpg";
-/// What lies outside the lens is out of focus, so a small picture will do.
-constexpr auto kGloom = "Levels/Level3/findBlood_gloom.png";
-constexpr float kGloomScale = 2;
-constexpr int kGlimmerZ = 1;
-constexpr float kGlimmerSeconds = 0.8f;
 constexpr auto kCellFrame = "hemocyte.png";
 
 struct Cell {
@@ -66,15 +61,6 @@ void extendUpAndDown(Sprite* slide)
     }
 }
 
-Sprite* makeGlimmer(const Node& cell)
-{
-    Sprite* glimmer = Sprite::createWithFrame("cell_glimmer.png");
-    glimmer->setName(cell.getName() + "_glimmer");
-    glimmer->setPosition(cell.getWorldCenter());
-    glimmer->run(forever(scaleAndBack(kGlimmerSeconds, kPulseScale)));
-    return glimmer;
-}
-
 void fillIcon(Sprite* icon)
 {
     Sprite* cell = Sprite::createWithFrame(kCellFrame);
@@ -89,8 +75,7 @@ void fillIcon(Sprite* icon)
 void Level3_4_FindBlood::preload()
 {
     SpriteFrameCache::preloadSheet(kSheet);
-    for (const char* picture : {kSlide, kGloom})
-        TextureCache::get().load(picture);
+    TextureCache::get().load(kSlide);
 }
 
 bool Level3_4_FindBlood::init(Level3_4* owner)
@@ -98,22 +83,12 @@ bool Level3_4_FindBlood::init(Level3_4* owner)
     if (!initWithFile(kLayout) || !SpriteFrameCache::get().addSheet(kSheet) || !initFilter() || !initBanner())
         return false;
     ownerStep = owner;
-    initBackdrop();
+    addToBgLayer(ColorLayer::create(kBlack));
     initJoystick();
     swallowTouches();
     backButton = findUIChildByName("btn_back");
     backButton->setVisible(false);
     return true;
-}
-
-void Level3_4_FindBlood::initBackdrop()
-{
-    addToBgLayer(ColorLayer::create(kBlack));
-    if (Sprite* gloom = Sprite::create(kGloom)) {
-        gloom->setPosition(VisibleRect::center());
-        gloom->setScale(kGloomScale);
-        addToBgLayer(gloom);
-    }
 }
 
 bool Level3_4_FindBlood::initFilter()
@@ -139,7 +114,6 @@ bool Level3_4_FindBlood::initFilter()
         cell->setPosition(place);
         slide->addChild(cell);
         filter->addCheckObject(name, cell);
-        addToBgLayer(glimmers[name] = makeGlimmer(*cell), kGlimmerZ);
     }
     filter->setOverlapListener([this](const std::string& cell, const Rect&) { getTarget(cell); });
     return true;
@@ -197,7 +171,6 @@ void Level3_4_FindBlood::getTarget(const std::string& cell)
 {
     const auto foundBefore = std::ssize(kCells) - filter->getCheckCount();
     filter->removeCheckRect(cell);
-    glimmers.extract(cell).mapped()->removeFromParent();
     fillIcon(foundIcons[foundBefore]);
     playSound(kFindVoices[foundBefore]);
     playSound(sounds::kDone);

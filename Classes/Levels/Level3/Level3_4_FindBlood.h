@@ -3,15 +3,13 @@
 #include "libs/vrk_extends/KWJoystick.h"
 #include "libs/vrk_extends/KWWidgetLayer.h"
 
-#include <map>
-
 class Level3_4;
 namespace namespaceKW {
 class KWFilter;
 }
 
-/// The view through the microscope: a joystick moves the lens over a dark slide until three blood cells are found.
-/// It takes every touch, and its only way out appears with the last cell.
+/// The view through the microscope: all is dark but the lens, which a joystick moves over the slide until three blood
+/// cells are found. It takes every touch, and its only way out appears with the last cell.
 class Level3_4_FindBlood : public namespaceKW::KWWidgetLayer {
 public:
     /// The step is told when the view closes.
@@ -26,7 +24,6 @@ protected:
     void uiButtonCallback(engine::Widget* sender, engine::TouchEvent event) override;
 
 private:
-    void initBackdrop();
     bool initFilter();
     void initJoystick();
     bool initBanner();
@@ -40,8 +37,6 @@ private:
     namespaceKW::KWFilter* filter = nullptr;
     namespaceKW::KWJoystick* joystick = nullptr;
     namespaceKW::KWJoystickEnum joystickDirection = namespaceKW::JOYSTICK_NONE;
-    /// What shows in the dark of each cell that is still to be found.
-    std::map<std::string, engine::Sprite*> glimmers;
     /// From left to right.
     std::vector<engine::Sprite*> foundIcons;
     engine::Widget* backButton = nullptr;
