@@ -6,6 +6,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsScene.h"
+#include "engine/render/TextureCache.h"
 
 using namespace engine;
 using namespace racing;
@@ -15,6 +16,7 @@ namespace {
 constexpr auto kLandscape = "MiniGames/Racing/bg.jpg";
 constexpr auto kRoadFile = "MiniGames/Racing/car_BG_all/car_BG_all.ExportJson";
 constexpr auto kVehiclesFile = "MiniGames/Racing/car_yellow/car_yellow.ExportJson";
+constexpr auto kBlockPicture = "MiniGames/Racing/roadblock.png";
 constexpr auto kStartSound = "MiniGames/Sounds/Racing/car_start.mp3";
 constexpr auto kDriveBySound = "MiniGames/Sounds/Racing/car_drive_by.mp3";
 constexpr auto kHitSound = "MiniGames/Sounds/Racing/hit.mp3";
@@ -51,6 +53,7 @@ bool Racing::init()
                     .ended = [this](const Touch& touch) { onTouchEnded(touch); }});
     ContactListener::attach(this, [this](PhysicsBody& first, PhysicsBody& second) { onContactBegin(first, second); });
     preloadSounds({kStartSound, kDriveBySound, kHitSound, kCrashSound});
+    TextureCache::get().load(kBlockPicture);
     return true;
 }
 
