@@ -93,10 +93,12 @@ TEST_F(FaceSurgery, TheNeedleReachesTwentyPointsBeyondItsSpot)
     EXPECT_TRUE(isSeen("black_pimple_2")) << "the needle is back before the spot has faded";
 }
 
-TEST_F(FaceSurgery, ASmudgeTakes85WipesAndLeavesNoArrow)
+TEST_F(FaceSurgery, ASmudgeTakes85WipesAndTheArrowsStayUntilThePaperIsDone)
 {
     playUpTo("paper");
+    const auto arrows = [this] { return std::ranges::count(allShown<Sprite>(), "arrow.png", &Sprite::getPictureName); };
     const KWTool& paper = pickUpTool(*this, "paper");
+    EXPECT_EQ(arrows(), 2);
     bringToTarget(*this, paper);
     const int wipesOnTheWay = (kOpaque - mark("moveface_1").getOpacity()) / 3;
     for (int wipes = wipesOnTheWay; wipes < 85; ++wipes) {
@@ -104,8 +106,15 @@ TEST_F(FaceSurgery, ASmudgeTakes85WipesAndLeavesNoArrow)
         moveFinger(finger() + Vec2{wipes % 2 ? 4.f : -4.f, 0});
     }
     EXPECT_EQ(paper.getBoneRectCount(), 1u);
-    const auto sprites = allShown<Sprite>();
-    EXPECT_EQ(std::ranges::count(sprites, "arrow.png", &Sprite::getPictureName), 0);
+    release();
+    EXPECT_EQ(arrows(), 2) << "the arrows went with the first smudge";
+
+    pickUpTool(*this, "paper");
+    EXPECT_EQ(arrows(), 1) << "one arrow for each smudge that is left";
+    bringToTarget(*this, paper);
+    rubUntil("the last smudge to go", [&] { return paper.getBoneRectCount() == 0; });
+    release();
+    EXPECT_EQ(arrows(), 0);
 }
 
 TEST_F(FaceSurgery, TheProbesWavesSpreadFromTheLightThatItIsOn)

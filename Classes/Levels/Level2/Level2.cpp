@@ -129,6 +129,8 @@ void Level2::onToolDown(KWTool* tool, Vec2 point)
         playSound(kPickUpSound);
     else if (name == "bb")
         playSound(sounds::kPop);
+    else if (name == "paper")
+        dismissIndicator(); // Those left from the last smudge, which the new ones replace.
     CustomLevelLayer::onToolDown(tool, point);
 }
 
@@ -213,8 +215,8 @@ void Level2::wipeSmudge(KWTool* paper, const std::string& target)
         return;
     react("giggle");
     paper->removeBoneRect(target);
-    // No release is reported after this, and an arrow must not stay pointing at clean skin.
-    onToolUp(paper, {});
+    // The arrows stay, to show where the paper is wanted next, until it is done. No release is reported after this.
+    AudioHelper::getInstance()->stopLoopSound();
     ToolManager::getInstance()->toolExitUse();
     finishTool(paper);
 }
