@@ -42,6 +42,9 @@ public:
         /// How many rows put their anchor, rather than their left edge, at the start of their place.
         int anchoredRows = std::numeric_limits<int>::max();
         float height = 200;
+        /// Whether only the rows that are tools are numbered, from 0, and the others get -1. Otherwise every row's
+        /// number is its index.
+        bool numbersOnlyTools = false;
     };
 
     /// The last step of a level posts it for the first, which then ends the level.

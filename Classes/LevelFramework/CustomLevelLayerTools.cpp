@@ -66,9 +66,13 @@ bool CustomLevelLayer::initToolStrip(const StripLayout& layout)
 
     int realTools = 0;
     for (Tool* tool : toolPageControl->tools) {
-        if (std::ssize(toolList) < layout.anchoredRows)
+        const int row = static_cast<int>(toolList.size());
+        if (row < layout.anchoredRows)
             tool->setPositionX(tool->getPosition().x - tool->getAnchor().x * tool->getContentSize().width);
-        initToolDelegate(static_cast<KWTool*>(tool), tool->getIsTool() ? realTools++ : -1);
+        if (!layout.numbersOnlyTools)
+            initToolDelegate(static_cast<KWTool*>(tool), row);
+        else
+            initToolDelegate(static_cast<KWTool*>(tool), tool->getIsTool() ? realTools++ : -1);
     }
     return true;
 }

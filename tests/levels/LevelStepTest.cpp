@@ -369,6 +369,22 @@ TEST_F(LevelStepTest, ASkippedStepFallsSilent)
     EXPECT_FALSE(shown<namespaceKW::CoverLayer>());
 }
 
+TEST(ToolStripTest, NumbersEveryRowWhetherOrNotItIsATool)
+{
+    Game game;
+    auto* step =
+        make<Step>(game.fixture("tools.csv", R"(toolName, defaultImg, responsePoint, page, offset, isTool, logic
+first,  hand0.png, 0.5 0.5, 1, 0 -80,   ,  BonesLogic
+stand,  hand0.png, 0.5 0.5, 1, 120 -80, 0, BonesLogic
+second, hand0.png, 0.5 0.5, 7, 0 -80,   ,  BonesLogic
+)"));
+    step->initAsync();
+    game.show(step);
+    game.waitFor<GuideLayer>();
+    for (int row = 0; const char* name : {"first", "stand", "second"})
+        EXPECT_EQ(step->getToolByName(name)->getToolTypeIdx(), row++) << name;
+}
+
 TEST(GuideTest, ItTakesEveryTouchAndClosesOnTime)
 {
     Game game;

@@ -86,7 +86,7 @@ bool Level4::initModel()
 
 void Level4::initToolPage()
 {
-    initToolStrip({.table = kToolTable, .y = kStripY, .spacing = kToolSpacing});
+    initToolStrip({.table = kToolTable, .y = kStripY, .spacing = kToolSpacing, .numbersOnlyTools = true});
 }
 
 void Level4::initSpecialTools()
