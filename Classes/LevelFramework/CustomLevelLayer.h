@@ -161,8 +161,9 @@ public:
     void setGameFinish(bool skipped, float delay = kFinishDelay, bool inOrder = true);
     /// Leaves the step, completed or not. Overrides call this first, which stops play, and then go on.
     virtual void skip();
-    /// Silences the step for good: its buttons, popups, arrows, tools layer and sounds go, its actions, timers and
-    /// listeners end, and no armature of the level reports any more. What is started afterwards runs as usual.
+    /// Silences the step for good: its buttons stop answering (and go, unless this is the level's last step), its
+    /// popups, arrows, tools layer and sounds go, its actions, timers and listeners end, and no armature of the level
+    /// reports any more. What is started afterwards runs as usual.
     void stopPlay();
     /// Speaks and shows the level's closing words.
     void showFinishGuide(float seconds, std::function<void()> then);

@@ -149,8 +149,12 @@ void CustomLevelLayer::stopPlay()
         if (child->getZOrder() >= zorder::kGuide)
             child->removeFromParent();
     }
-    if (uiRoot)
-        uiRoot->setVisible(false);
+    // The buttons of a level's last step stay in view, dead, until the map takes over; another step's give way to the
+    // next one's.
+    if (uiRoot) {
+        uiRoot->setEnabled(false);
+        uiRoot->setVisible(isLastScene());
+    }
     dismissIndicator();
     resetToolsLayer();
 
