@@ -1,10 +1,17 @@
 #include "Levels/Level1/Level1.h"
 #include "FrontEnd/MapScene.h"
+#include "LevelFramework/AchievementLayer.h"
+#include "LevelFramework/FinishLayer.h"
+#include "LevelFramework/GuideLayer.h"
 #include "Levels/Common/SidePlate.h"
 #include "Levels/Common/SuctionCup.h"
 #include "SavedGame.h"
 #include "Sounds.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Director.h"
 #include "layers/ClipLayer.h"
+#include "libs/vrk_extends/KWFireworks.h"
+#include "libs/vrk_extends/KWPopups.h"
 #include "moves/Level1Moves.h"
 #include "moves/LevelMoves.h"
 #include "moves/MapMoves.h"
@@ -31,6 +38,14 @@ std::vector<int> visibleThread(Harness& game)
             lines.push_back(line);
     }
     return lines;
+}
+
+/// Frames from now until the condition holds.
+int framesUntil(Harness& game, const std::string& what, const std::function<bool()>& condition)
+{
+    const auto start = Clock::get().step();
+    game.waitUntil(what, condition);
+    return static_cast<int>(Clock::get().step() - start);
 }
 
 void skipToSecondStep(Game& game)
@@ -164,6 +179,96 @@ TEST(Level1, StitchesAreSeenUntilTheCupHasBeenRubbed)
 
     game.press(hint);
     game.rubUntil("the thread to go", [&] { return visibleThread(game).empty(); });
+}
+
+TEST(Level1, TheTweezersAndTheWandEachEndWithAMovementOfHerLeg)
+{
+    Game game;
+    skipToSecondStep(game);
+    const Armature& leg = *game.waitFor<Level1>().getModel();
+    useTool(game, "knife");
+    for (int scale = 1; scale <= 5; ++scale)
+        useTool(game, "tweezer");
+    waitForTool(game, "staff");
+    EXPECT_EQ(leg.getMovement(), "scalpel_3");
+    EXPECT_FALSE(leg.isPlaying());
+    EXPECT_EQ(leg.getFrame(), 0);
+    EXPECT_FALSE(partOfHer(game, "scalpel_3").isShown());
+
+    useTool(game, "staff");
+    waitForTool(game, "stitches");
+    EXPECT_EQ(leg.getMovement(), "l2_stitches0_1");
+    for (const char* hidden : {"line_1", "line_18", "skin", "l2_stitches0_1", "scale_3", "weed", "dirty_4"})
+        EXPECT_FALSE(partOfHer(game, hidden).isVisible()) << hidden;
+    game.waitUntil("her leg to come to rest", [&] { return !leg.isPlaying(); });
+    EXPECT_FALSE(game.waitFor<CustomLevelLayer>().isToolDone(3, true)) << "the knife's end came again";
+}
+
+TEST(Level1, TheSuctionCupStaysWhereItPoppedOffAndTakesNoMoreRubs)
+{
+    Game game;
+    skipToSecondStep(game);
+    clearHerLegs(game);
+    for (int stitch = 1; stitch <= 3; ++stitch)
+        sewStitch(game);
+    useTool(game, "bb");
+    const Vec2 hint = game.waitFor("rubHint").getWorldCenter();
+    game.press(hint);
+    game.rubUntil("the cup to pop off", [&] { return !game.shown("rubHint"); });
+
+    const auto& cup = game.waitFor<SuctionCup>();
+    const int lastFrame = cup.getFrame();
+    EXPECT_EQ(cup.getMovement(), "bb_3");
+    EXPECT_FALSE(cup.isPlaying());
+    const int rubs = game.timesHeard(sounds::kRub);
+    game.rubUntil("a few more rubs", [n = 0]() mutable { return ++n > 8; });
+    game.release();
+    EXPECT_EQ(game.timesHeard(sounds::kRub), rubs);
+    EXPECT_EQ(cup.getFrame(), lastFrame);
+
+    acceptFinish(game);
+    game.waitFor<GuideLayer>();
+    game.waitForNo<GuideLayer>();
+    EXPECT_TRUE(game.shown<SuctionCup>());
+    EXPECT_EQ(cup.getFrame(), lastFrame);
+}
+
+TEST(Level1, ItsLastStepKeepsItsButtonsInViewUntilTheMapAndEndsByTheClock)
+{
+    Game game;
+    game.start("level1");
+    playLevel1Step1(game);
+    acceptFinish(game);
+    playLevel1Step2(game);
+    const auto buttonsInView = [&] {
+        return game.shown("btn_map") && game.shown("btn_skip") && game.shown("icon_achievement");
+    };
+
+    acceptFinish(game);
+    EXPECT_FALSE(game.shown<FinishLayer>());
+    EXPECT_TRUE(buttonsInView());
+    EXPECT_NEAR(framesUntil(game, "the guide to end", [&] { return !game.shown<GuideLayer>(); }), 4.5 * 60, 2);
+    EXPECT_TRUE(buttonsInView());
+    EXPECT_FALSE(game.heard("Sounds/Public/leveldone.mp3"));
+
+    EXPECT_EQ(framesUntil(game, "the fireworks", [&] { return game.shown<namespaceKW::KWFireworks>(); }), 30);
+    EXPECT_TRUE(game.heard("Sounds/Public/leveldone.mp3"));
+    const auto fireworksAt = Clock::get().step();
+    EXPECT_TRUE(buttonsInView());
+    game.tap("btn_map");
+    game.tap("icon_achievement");
+    EXPECT_FALSE(game.shown<namespaceKW::KWPopups>() || game.shown<AchievementLayer>());
+
+    bool inViewToTheEnd = true;
+    game.waitUntil("the fade to the map", [&] {
+        if (Director::get().isFading())
+            return true;
+        inViewToTheEnd &= buttonsInView();
+        return false;
+    });
+    EXPECT_EQ(Clock::get().step() - fireworksAt, 2 * 60);
+    EXPECT_TRUE(inViewToTheEnd);
+    game.waitFor<MapScene>();
 }
 
 TEST(Level1, SkippedFirstStepEarnsNothingThoughTheSecondIsFinished)

@@ -23,7 +23,10 @@ void SuctionCup::putOn(CustomLevelLayer& step, Vec2 point, Handling handling)
         return handling.finished();
     cup->handling = std::move(handling);
     cup->setPosition(point);
-    step.add2ToolsLayer(cup, kCupZ);
+    if (cup->handling.staysOn)
+        step.addToBgLayer(cup, kCupZ);
+    else
+        step.add2ToolsLayer(cup, kCupZ);
     cup->land(step);
 }
 
@@ -66,6 +69,7 @@ void SuctionCup::popOff()
 {
     handHint->removeFromParent();
     disableTouch();
-    removeFromParent();
+    if (!handling.staysOn)
+        removeFromParent();
     handling.finished();
 }

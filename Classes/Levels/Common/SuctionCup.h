@@ -5,7 +5,7 @@
 class CustomLevelLayer;
 
 /// The suction cup at work. It lands on the patient, a hand shows that it wants rubbing, it squeezes for as long as it
-/// is rubbed, and at last it pops off and removes itself. The level has loaded the armature "bb".
+/// is rubbed, and at last it pops off and, unless it stays on, removes itself. The level has loaded the armature "bb".
 class SuctionCup : public namespaceKW::KWArmature {
 public:
     /// What differs from level to level. Any of the functions may be left out.
@@ -15,13 +15,16 @@ public:
         /// From the middle of the cup to the hand.
         engine::Vec2 hintOffset;
         bool takesRubsWhileLanding = false;
+        /// Whether the cup stays where it popped off, in its last pose and deaf to touches, until the level ends.
+        bool staysOn = false;
         /// Heard on every move of the finger; `wasWaiting` when this move set the cup going again.
         engine::Callback<void(bool wasWaiting)> rubbed;
         engine::Callback<void()> released;
         engine::Callback<void()> finished;
     };
 
-    /// Puts a cup into the step's tools layer, with its mouth on that world point.
+    /// Puts a cup on the step with its mouth on that world point: into its tools layer, which goes when the step ends,
+    /// or, for a cup that stays on, behind them.
     static void putOn(CustomLevelLayer& step, engine::Vec2 point, Handling handling);
 
 private:

@@ -26,6 +26,8 @@ constexpr auto kCotton = "cotton_2";
 constexpr auto kOpenCut = "skin_0";
 constexpr auto kClosedCut = "skin";
 constexpr auto kNeedle = "l2_stitches0_1";
+constexpr int kScales = 5;
+constexpr int kDirtPatches = 4;
 
 constexpr float kCottonStep = 20;
 constexpr float kCutSoundInterval = 1;
@@ -111,7 +113,10 @@ void Level1_2::makeCut(KWTool* knife, const std::string& target)
     showBoneTo(model->getBone(kCotton), kOpaque, kCottonStep, [=, this] {
         AudioHelper::getInstance()->playLoopSound(sounds::kRub, kCutSoundInterval, kCutSoundRepeats);
         model->play(kScalpel);
-        model->onComplete([=, this](const std::string&) { onAnimationDone(knife, target); });
+        model->onComplete([=, this](const std::string& movement) {
+            if (movement == kScalpel)
+                onAnimationDone(knife, target);
+        });
     });
 }
 
@@ -130,7 +135,12 @@ void Level1_2::liftScale(KWTool* tweezers, const std::string& target)
     playSound(kPluckSound);
     scalePlate->pluck(tweezers, target, model->display(target), [=, this] {
         level->showFeeling("happy");
-        finishTool(tweezers);
+        if (!finishTool(tweezers))
+            return;
+        // Her leg goes back to the pose at the start of the cut, without the knife.
+        model->play(kScalpel);
+        model->stop();
+        showPart(kScalpel, false);
     });
 }
 
@@ -150,7 +160,14 @@ void Level1_2::liftBurn(KWTool* wand, const std::string& target)
     wand->removeBoneRect(target);
     scalePlate->receive(wand, lifted, "skin_s.png", [=, this] {
         level->showFeeling("happy");
-        finishTool(wand);
+        if (!finishTool(wand))
+            return;
+        model->play(kNeedle);
+        setBoneVisible(model, "line", Level1::kThreadLines, false);
+        setBoneVisible(model, "dirty", kDirtPatches, false);
+        setBoneVisible(model, "scale", kScales, false);
+        for (const char* part : {"weed", kClosedCut, kNeedle})
+            showPart(part, false);
     });
 }
 
@@ -170,8 +187,11 @@ void Level1_2::endStitch(KWTool* needle, const std::string& target)
     showPart(kNeedle, false);
     needle->setVisible(true);
     level->showFeeling("calm");
-    for (const int line : kStitches[stitchCount - 1])
-        model->display(numberedBone("line", line))->run(fadeIn(kThreadSeconds));
+    for (const int line : kStitches[stitchCount - 1]) {
+        Node* thread = model->display(numberedBone("line", line));
+        thread->setVisible(true);
+        thread->run(fadeIn(kThreadSeconds));
+    }
     if (stitchCount < std::ssize(kStitches))
         return;
 
@@ -193,6 +213,7 @@ void Level1_2::setupBB(KWTool* cup, const std::string& target)
     SuctionCup::putOn(*this, wound + kCupOffset,
                       {.reach = kCupReach,
                        .hintOffset = kCupHintOffset,
+                       .staysOn = true,
                        .rubbed = rubbed,
                        .released = stopAllSound,
                        .finished = [=, this] { heal(cup, wound); }});
