@@ -4,7 +4,9 @@
 #include "LevelFramework/CustomLevelLayer.h"
 #include "Sounds.h"
 #include "StoredKeys.h"
+#include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Director.h"
 #include "frontend/Screens.h"
 #include "layers/VisibleRect.h"
 #include "libs/vrk_extends/KWPopups.h"
@@ -94,6 +96,28 @@ TEST(Map, AnOpenLevelHopsUndisturbedAndIsEnteredWhichEndsTheHint)
     replaceScreen(game, MapScene::create(ADS_TYPE_CROSSPROMO, false));
     waitForMap(game);
     EXPECT_FALSE(game.shown("hint_arrow"));
+}
+
+TEST(Map, AnOpenLevelHopsForAMomentAndFadesInOverASecond)
+{
+    Game game;
+    openMap(game);
+    Node& level = scrollMapTo(game, "level_1");
+    const float ground = level.getPosition().y;
+    game.tap(level);
+
+    const auto hopStart = Clock::get().step() - 1; // The hop begins as the finger touches.
+    float top = ground;
+    game.waitUntil("the fade into the level", [&] {
+        top = std::max(top, level.getPosition().y);
+        return Director::get().isFading();
+    });
+    EXPECT_NEAR(Clock::get().step() - hopStart, 0.8 * 60, 1);
+    EXPECT_NEAR(top - ground, 20, 1);
+
+    const auto fadeStart = Clock::get().step();
+    game.waitUntil("the level", [] { return !Director::get().isFading(); });
+    EXPECT_NEAR(Clock::get().step() - fadeStart, 60, 1);
 }
 
 TEST(Map, OnlyTheBuildingsAnswerDuringTheRun)

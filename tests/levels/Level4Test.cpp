@@ -2,6 +2,7 @@
 #include "Levels/Level4/ShakeDetector.h"
 #include "SavedGame.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "libs/vrk_extends/KWArmature.h"
 #include "moves/ItemPickerMoves.h"
@@ -16,6 +17,7 @@ using namespaceKW::KWArmature;
 namespace {
 
 constexpr auto kSquirt = "Sounds/Level1/Blood Squirt.mp3";
+constexpr auto kShakeHint = "title_shake.png";
 
 using InjectionAtEveryShape = AtEveryShape;
 INSTANTIATE_TEST_SUITE_P(, InjectionAtEveryShape, everyShape(), shapeName);
@@ -147,6 +149,43 @@ TEST(InjectionShake, IsAJoltFromTheSampleBeforeAndComesOnceASecond)
     game.wait(1);
     EXPECT_FALSE(detector.accepts({0, 0, 0}));
     EXPECT_TRUE(detector.accepts({0, 0, 1}));
+}
+
+TEST(InjectionPlayedAgain, GoesOnFromTheLastSampleAndTheSecondOfTheLastShake)
+{
+    Game game;
+    SavedGame::recordFinishedLevel(3);
+    game.start("map");
+    const auto tilt = [&](float x) {
+        Input::get().accelerate({x, 0, 0});
+        game.step();
+    };
+    const auto playUpToTheShake = [&] {
+        enterLevel(game, 4);
+        prepareInjection(game);
+        takeMedicine(game);
+    };
+
+    playUpToTheShake();
+    tilt(0);
+    tilt(1);
+    game.waitForNo(kShakeHint, 0.1f);
+    const std::time_t shook = Clock::get().now();
+    leaveForMap(game);
+
+    playUpToTheShake();
+    Clock::get().setNow(shook);
+    tilt(0);
+    tilt(1);
+    EXPECT_TRUE(game.shown(kShakeHint)) << "a shake in the second of the last one counted";
+    game.wait(1);
+    tilt(0);
+    game.waitForNo(kShakeHint, 0.1f);
+    leaveForMap(game);
+
+    playUpToTheShake();
+    tilt(1);
+    game.waitForNo(kShakeHint, 0.1f); // The first jolt differs from the last sample of the play before.
 }
 
 TEST(InjectionBrokenOff, BySkippingStoresNothing)
