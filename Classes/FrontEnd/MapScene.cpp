@@ -43,6 +43,8 @@ constexpr Vec2 kLevelOffset{-50, 100};
 constexpr auto kSparkle = "MapScene/levelSparkle2.plist";
 constexpr std::array<float, 6> kSparkleX{41, 30, 30, 41, 30, 40};
 constexpr float kSparkleY = 115;
+/// Covers the whole medallion of a level that is not open yet.
+constexpr auto kLockedCover = "map_locked.png";
 
 constexpr int kArrowZ = 201;
 constexpr Vec2 kArrowOffset{50, 170};
@@ -167,11 +169,22 @@ void MapScene::addLevel(const MapObject& place)
     const int index = number - 1;
     if (index == progress && index < std::ssize(kSparkleX))
         addParticles(level, kSparkle, {kSparkleX[index], kSparkleY});
+    if (index > progress)
+        addLockedCover(*level);
     level->setName(place.name);
     level->setAnchor(anchor::kBottomLeft);
     level->setPosition(place.position + kLevelOffset);
     scrollMap->getTMXTiledMap()->addChild(level, kLevelZ, index);
     levelSprites.push_back(level);
+}
+
+void MapScene::addLockedCover(Sprite& level)
+{
+    if (Sprite* cover = Sprite::createWithFrame(kLockedCover)) {
+        cover->setName("locked");
+        cover->setAnchor(anchor::kBottomLeft);
+        level.addChild(cover);
+    }
 }
 
 void MapScene::showHintArrow()

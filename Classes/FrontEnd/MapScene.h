@@ -37,7 +37,9 @@ private:
     void initParticles();
     bool initLevels();
     void addLevel(const engine::MapObject& place);
+    void addLockedCover(engine::Sprite& level);
     void showHintArrow();
+    void showGate();
     bool initBuildings();
     void initUI();
 

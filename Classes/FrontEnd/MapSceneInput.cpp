@@ -9,9 +9,11 @@
 #include "StoredKeys.h"
 #include "ZOrder.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ImageView.h"
 #include "libs/vrk_extends/KWArmature.h"
 #include "libs/vrk_extends/KWPopups.h"
 #include "libs/vrk_extends/ScrollMap.h"
@@ -24,6 +26,11 @@ namespace {
 
 constexpr auto kGateLayout = "UI/levelpopup_textok.ExportJson";
 constexpr auto kGateMessage = "Sorry!\n\n Please finish the previous level and then you can unlock the new level!";
+/// The gate's pictures for those who cannot read it: the level to finish first, and the one that was tapped.
+constexpr auto kGateFirst = "level_first";
+constexpr auto kGateLocked = "level_locked";
+constexpr float kGatePulse = 0.6f;
+constexpr float kGatePulseScale = 1.12f;
 
 constexpr float kHopSeconds = 0.8f;
 constexpr float kHopHeight = 20;
@@ -71,10 +78,24 @@ void MapScene::clickedLevel(Sprite* level)
     if (selectedLevel <= progress) {
         setPlacesEnabled(false);
         level->run(sequence(jumpBy(kHopSeconds, {}, kHopHeight, kHops), call([this] { go2StoryScene(); })));
-    } else if (auto* gate = namespaceKW::KWPopups::create(kGateLayout)) {
-        gate->setText("text", kGateMessage);
-        addChild(gate, zorder::kPopup);
+    } else {
+        showGate();
     }
+}
+
+void MapScene::showGate()
+{
+    auto* gate = namespaceKW::KWPopups::create(kGateLayout);
+    if (!gate)
+        return;
+    gate->setText("text", kGateMessage);
+    if (auto* first = gate->find<ImageView>(kGateFirst)) {
+        first->setPicture(format("MapScene/%d.png", progress + 1));
+        first->run(forever(scaleAndBack(kGatePulse, kGatePulseScale)));
+    }
+    if (auto* locked = gate->find<ImageView>(kGateLocked))
+        locked->setPicture(format("MapScene/%d.png", selectedLevel + 1));
+    addChild(gate, zorder::kPopup);
 }
 
 void MapScene::go2StoryScene()

@@ -4,9 +4,12 @@
 #include "LevelFramework/CustomLevelLayer.h"
 #include "Sounds.h"
 #include "StoredKeys.h"
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ImageView.h"
 #include "frontend/Screens.h"
 #include "layers/VisibleRect.h"
 #include "libs/vrk_extends/KWPopups.h"
@@ -14,6 +17,8 @@
 #include "moves/MapMoves.h"
 #include "services/Analytics.h"
 #include "services/NoStoreNotice.h"
+
+#include <algorithm>
 
 using namespace engine;
 using namespaceKW::KWPopups;
@@ -38,6 +43,24 @@ int sparklingLevel(Harness& game)
     return 0;
 }
 
+/// The numbers of the levels that are shown shut.
+std::vector<int> lockedLevels(Harness& game)
+{
+    std::vector<int> locked;
+    for (Sprite* cover : game.allShown<Sprite>("locked"))
+        locked.push_back(cover->getParent()->getTag() + 1);
+    std::ranges::sort(locked);
+    return locked;
+}
+
+std::vector<int> levelsFrom(int first)
+{
+    std::vector<int> levels;
+    for (int level = first; level <= kLevels; ++level)
+        levels.push_back(level);
+    return levels;
+}
+
 using MapAtEveryShape = AtEveryShape;
 INSTANTIATE_TEST_SUITE_P(, MapAtEveryShape, everyShape(), shapeName);
 
@@ -55,10 +78,13 @@ TEST_P(MapAtEveryShape, RunsDownToTheFirstLevelAndEveryOtherIsLocked)
     EXPECT_EQ(Analytics::getInstance()->currentScreen(), "doctor1.0_map");
     EXPECT_EQ(AdsManager::getInstance()->timesRequested(ADS_TYPE_CROSSPROMO), 0);
 
+    EXPECT_EQ(lockedLevels(game), levelsFrom(2));
     for (int level = 2; level <= kLevels; ++level) {
         tapLevel(game, level);
         EXPECT_EQ(textOf(game, "text"),
                   "Sorry!\n\n Please finish the previous level and then you can unlock the new level!");
+        EXPECT_EQ(game.waitFor<ImageView>("level_first").getPictureName(), "MapScene/1.png");
+        EXPECT_EQ(game.waitFor<ImageView>("level_locked").getPictureName(), format("MapScene/%d.png", level));
         if (level == 2)
             game.stage("map-gate");
         game.tap("btn_ok");
@@ -68,16 +94,22 @@ TEST_P(MapAtEveryShape, RunsDownToTheFirstLevelAndEveryOtherIsLocked)
     }
 }
 
-TEST(Map, TheNextLevelSparklesWhateverIsStored)
+TEST(Map, TheNextLevelSparklesAndTheLaterOnesLookShutWhateverIsStored)
 {
-    const std::pair<const char*, int> cases[] = {
-        {"3", 4}, {"5", 6}, {"6", 0}, {"-4", 1}, {"fish", 1}, {"99999999999999999999", 0},
+    struct Case {
+        const char* stored;
+        int sparkling;
+        int firstLocked;
     };
-    for (const auto& [stored, sparkling] : cases) {
+    const Case cases[] = {
+        {"3", 4, 5}, {"5", 6, 7}, {"6", 0, 7}, {"-4", 1, 2}, {"fish", 1, 2}, {"99999999999999999999", 0, 7},
+    };
+    for (const auto& [stored, sparkling, firstLocked] : cases) {
         Game game;
         setEncodedStringForKey(storedKeys::kProgress, stored);
         openMap(game);
         EXPECT_EQ(sparklingLevel(game), sparkling) << stored;
+        EXPECT_EQ(lockedLevels(game), levelsFrom(firstLocked)) << stored;
     }
 }
 
