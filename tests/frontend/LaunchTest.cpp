@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "services/AdsManager.h"
 #include "support/Game.h"
+#include "support/Pictures.h"
 
 using namespace engine;
 
@@ -32,6 +33,41 @@ TEST(Launch, TheLoadingScreenRunsItsDotsForFiveSecondsWhateverThePlayerDoes)
     game.step();
     EXPECT_TRUE(game.shown<HomeScene>());
     EXPECT_FALSE(Director::get().isFading());
+}
+
+/// The share of the window, outside `except`, whose colour changed between the two pictures.
+float changedShare(const Image& before, const Image& after, Rect except)
+{
+    int changed = 0;
+    int compared = 0;
+    for (int y = 0; y < before.getHeight(); ++y) {
+        for (int x = 0; x < before.getWidth(); ++x) {
+            const Vec2 point{x + 0.5f, before.getHeight() - y - 0.5f};
+            if (except.contains(point))
+                continue;
+            ++compared;
+            changed += !looksLike(before.at(x, y), after.at(x, y), 40);
+        }
+    }
+    return static_cast<float>(changed) / static_cast<float>(compared);
+}
+
+using LaunchAtEveryShape = AtEveryShape;
+INSTANTIATE_TEST_SUITE_P(, LaunchAtEveryShape, everyShape(), shapeName);
+
+TEST_P(LaunchAtEveryShape, TheHomeScreenCarriesOnFromTheLoadingPicture)
+{
+    Game game({.window = GetParam()});
+    game.start();
+    game.step(299);
+    ASSERT_TRUE(game.shown<LoadingScene>());
+    const Rect caption = game.waitFor("loading.png").getWorldBox();
+    const Image loading = game.screenshot();
+
+    game.step();
+    ASSERT_TRUE(game.shown<HomeScene>());
+    // Only the caption and its dots go, and what has begun to move has moved by a frame.
+    EXPECT_LT(changedShare(loading, game.screenshot(), caption), 0.01f);
 }
 
 TEST(Launch, TheBackgroundStopsTimeAndSoundAndTheForegroundBringsBackTheMusic)
