@@ -49,6 +49,23 @@ void Clip::save(const fs::path& path) const
     writeFile(path, {reinterpret_cast<const char*>(samples_.data()), samples_.size() * sizeof(float)});
 }
 
+Clip Clip::fromMono(const std::vector<float>& samples)
+{
+    Clip clip;
+    clip.samples_.reserve(samples.size() * kChannels);
+    for (const float sample : samples)
+        clip.samples_.insert(clip.samples_.end(), kChannels, sample);
+    return clip;
+}
+
+std::vector<float> Clip::mono() const
+{
+    std::vector<float> result(samples_.size() / kChannels);
+    for (size_t i = 0; i < samples_.size(); ++i)
+        result[i / kChannels] += samples_[i] / kChannels;
+    return result;
+}
+
 double Clip::duration() const
 {
     return timeAt(samples_.size());

@@ -16,6 +16,10 @@ public:
     static Clip load(const std::filesystem::path& path);
     void save(const std::filesystem::path& path) const;
 
+    /// The same sound in every channel, and the mean of the channels.
+    static Clip fromMono(const std::vector<float>& samples);
+    std::vector<float> mono() const;
+
     double duration() const;
 
     /// The level of the largest sample; minus infinity for silence.

@@ -1,5 +1,7 @@
 #include "sound/Mixing.h"
 
+#include "sound/Speech.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
@@ -28,6 +30,9 @@ constexpr double kLongestRing = 4;
 
 /// Makes speech clear and even on a small speaker.
 const std::string kSpeechEffects = "highpass 110 equalizer 3200 1q 4 compand 0.003,0.08 6:-70,-70,-38,-32,-10,-22";
+
+/// The princess speaks this much higher than the narrator, in the narrator's voice but with a girl's pitch.
+const double kPrincessPitch = std::pow(2, 300 / 1200.0);
 
 /// General MIDI programs.
 const std::map<std::string, int> kInstruments = {
@@ -69,8 +74,11 @@ Clip renderSource(const Layer& layer, const Studio& studio)
         return studio.perform(layer.arguments);
     if (layer.source == "play")
         return studio.perform(phraseAsTune(layer.arguments));
-    if (layer.source == "say") {
-        Clip speech = studio.process(studio.speak(layer.arguments), kSpeechEffects);
+    if (layer.source == "say" || layer.source == "princess") {
+        Clip speech = layer.source == "say"
+                          ? studio.speak(layer.arguments)
+                          : raisePitch(studio.speak(layer.arguments, 1 / kPrincessPitch), kPrincessPitch);
+        speech = studio.process(std::move(speech), kSpeechEffects);
         speech.trimStart();
         return speech;
     }

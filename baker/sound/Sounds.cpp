@@ -7,7 +7,7 @@ namespace baker {
 namespace {
 
 /// Change this when the same recipe would sound different.
-constexpr std::string_view kRevision = "sound 2";
+constexpr std::string_view kRevision = "sound 4";
 
 Job jobFor(const sound::Recipe& recipe)
 {

@@ -58,10 +58,13 @@ Clip Studio::perform(const std::string& abc) const
     return Clip::load(folder_ / "out.raw");
 }
 
-Clip Studio::speak(const std::string& text) const
+Clip Studio::speak(const std::string& text, double pace) const
 {
     writeFile(folder_ / "line.txt", text);
-    run("text2wave -eval (voice_cmu_us_slt_arctic_hts) line.txt -o line.wav");
+    writeFile(folder_ / "voice.scm", "(voice_cmu_us_slt_arctic_hts)\n"
+                                     "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" " +
+                                         std::to_string(pace) + "))))\n");
+    run("text2wave -eval voice.scm line.txt -o line.wav");
     return record("line.wav", "gain -6");
 }
 

@@ -21,7 +21,8 @@ public:
     /// A tune in ABC notation, played on the soundfont's instruments.
     Clip perform(const std::string& abc) const;
 
-    Clip speak(const std::string& text) const;
+    /// The words in the narrator's voice; a `pace` below 1 speaks them more slowly.
+    Clip speak(const std::string& text, double pace = 1) const;
 
     /// `clip` after sox's `effects`, with any echo that they add. Its level is not kept.
     Clip process(Clip clip, const std::string& effects) const;
