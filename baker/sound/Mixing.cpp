@@ -18,9 +18,10 @@ struct Loudness {
     double window;
 };
 
-/// Speech stands about ten decibels above the music, and the effects lie between the two.
+/// Speech stands about ten decibels above the music, and every effect at least six above its loudest moments, so
+/// that a tool is heard over the music on a small speaker.
 const std::map<Kind, Loudness> kLoudness = {
-    {Kind::music, {-26.5, 1}}, {Kind::effect, {-19, 0.1}}, {Kind::voice, {-16, 0.3}}};
+    {Kind::music, {-30, 1}}, {Kind::effect, {-17.5, 0.2}}, {Kind::voice, {-16, 0.3}}};
 
 /// The encoder may overshoot a peak a little.
 constexpr double kHighestPeak = -1;
