@@ -1,8 +1,7 @@
 #include "sound/Studio.h"
 
 #include "core/Files.h"
-
-#include <glib.h>
+#include "core/Program.h"
 
 #include <memory>
 #include <sstream>
@@ -19,8 +18,6 @@ const std::string kRawFormat = "-t f32 -r " + kRate + " -c " + std::to_string(Cl
 /// The peak at which sound enters sox's effects, which clip at full scale.
 constexpr double kHeadroom = -18;
 constexpr double kLongestEcho = 2;
-
-using GlibText = std::unique_ptr<char, decltype(&g_free)>;
 
 bool isComplaint(const std::string& output)
 {
@@ -97,20 +94,9 @@ void Studio::run(const std::string& command) const
     std::vector<std::string> words;
     for (std::string word; line >> word;)
         words.push_back(word);
-    std::vector<char*> arguments;
-    for (std::string& word : words)
-        arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-
-    char* printed = nullptr;
-    char* logged = nullptr;
-    int status = 0;
-    if (!g_spawn_sync(folder_.c_str(), arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &printed,
-                      &logged, &status, nullptr))
-        throw std::runtime_error("cannot run " + words.front());
-    const std::string output = std::string(GlibText(printed, g_free).get()) + GlibText(logged, g_free).get();
-    if (status != 0 || isComplaint(output))
-        throw std::runtime_error(words.front() + " says: " + output);
+    const ProgramResult result = runProgram(words, folder_);
+    if (result.status != 0 || isComplaint(result.output))
+        throw std::runtime_error(words.front() + " says: " + result.output);
 }
 
 } // namespace baker::sound
