@@ -68,11 +68,16 @@ public:
 
     void addJobs(const std::string& file, Bakery& bakery) const
     {
-        for (const auto& [density, frames] : framesByDensity_)
-            for (const auto& [name, job] : frames)
+        std::vector<Job> renderJobs;
+        for (const auto& [density, frames] : framesByDensity_) {
+            for (const auto& [name, job] : frames) {
                 bakery.prepare(job);
+                renderJobs.push_back(job);
+            }
+        }
         bakery.add({source_, digest({kRevision, file, armatures_.dump()}),
-                    [*this, file, &bakery](const fs::path& folder) { write(outputPath(folder, file), bakery); }});
+                    [*this, file, &bakery](const fs::path& folder) { write(outputPath(folder, file), bakery); },
+                    packingCost(renderJobs)});
     }
 
 private:

@@ -52,6 +52,31 @@ fs::path Bakery::fetch(const Job& job)
     if (fs::exists(folder))
         return folder;
 
+    // A job that another thread is making is waited for, not made twice.
+    std::promise<fs::path> promise;
+    std::shared_future<fs::path> made;
+    bool isMine = false;
+    {
+        const std::scoped_lock lock(mutex_);
+        const auto [making, isNew] = making_.try_emplace(job.key);
+        if (isNew)
+            making->second = promise.get_future().share();
+        made = making->second;
+        isMine = isNew;
+    }
+    if (!isMine)
+        return made.get();
+    try {
+        promise.set_value(produce(job, folder));
+    } catch (...) {
+        promise.set_exception(std::current_exception());
+        throw;
+    }
+    return folder;
+}
+
+fs::path Bakery::produce(const Job& job, const fs::path& folder)
+{
     const fs::path scratch = makeScratchFolder(folder.parent_path());
     try {
         job.make(scratch);
@@ -97,15 +122,30 @@ void Bakery::refuse(const std::string& source, const std::string& reason)
 
 void Bakery::run(const fs::path& resources)
 {
-    const auto forEach = [this](const std::map<std::string, Job>& byKey, auto work) {
-        std::vector<const Job*> jobs;
-        for (const auto& [key, job] : byKey)
-            jobs.push_back(&job);
-        inParallel(jobs.size(), [&](size_t i) { attempt(jobs[i]->source, [&] { work(*jobs[i]); }); });
+    struct Task {
+        const Job* job;
+        bool isInstalled;
     };
+    std::vector<Task> tasks;
+    for (const auto& [key, job] : preparations_)
+        tasks.push_back({&job, false});
+    for (const auto& [key, job] : jobs_)
+        tasks.push_back({&job, true});
+    // Prepared jobs start first, so that those that use them seldom wait; after that, the costliest start first.
+    std::ranges::stable_sort(tasks, [](const Task& a, const Task& b) {
+        return std::pair(a.isInstalled, -a.job->cost) < std::pair(b.isInstalled, -b.job->cost);
+    });
+
     fs::create_directories(resources);
-    forEach(preparations_, [&](const Job& job) { fetch(job); });
-    forEach(jobs_, [&](const Job& job) { install(job, resources); });
+    inParallel(tasks.size(), [&](size_t i) {
+        const auto [job, isInstalled] = tasks[i];
+        attempt(job->source, [&] {
+            if (isInstalled)
+                install(*job, resources);
+            else
+                fetch(*job);
+        });
+    });
     if (errors_.empty())
         removeStale(resources);
 }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
@@ -18,6 +19,9 @@ struct Job {
     std::string key;
     /// Writes the results into an empty folder, under their paths in Resources (see `outputPath`). Throws to fail.
     std::function<void(const fs::path& folder)> make;
+    /// Roughly the seconds that `make` takes on one core. The costliest jobs start first, so that none is left to
+    /// run alone at the end.
+    double cost = 0;
 };
 
 /// Runs jobs in parallel through a cache that several bakers may share, and gathers their errors. Thread-safe.
@@ -28,10 +32,10 @@ public:
     /// Adds a job whose files go into the resources.
     void add(Job job);
 
-    /// Adds a job that runs before those and whose files stay in the cache, for them to `fetch`.
+    /// Adds a job that starts before those and whose files stay in the cache, for them to `fetch`.
     void prepare(Job job);
 
-    /// The folder that holds a job's results, made now if need be.
+    /// The folder that holds a job's results, made now if need be, or by the thread that is making it already.
     fs::path fetch(const Job& job);
 
     /// Runs `work` and records what it throws, against `source` unless it is an `Error`. True if nothing was thrown.
@@ -53,6 +57,7 @@ public:
     int jobsDone() const { return jobsDone_; }
 
 private:
+    fs::path produce(const Job& job, const fs::path& folder);
     void install(const Job& job, const fs::path& resources);
     void removeStale(const fs::path& resources) const;
 
@@ -60,6 +65,7 @@ private:
     std::mutex mutex_;
     std::map<std::string, Job> preparations_;
     std::map<std::string, Job> jobs_;
+    std::map<std::string, std::shared_future<fs::path>> making_;
     std::map<std::string, std::string> outputs_;
     std::set<std::string> errors_;
     std::atomic<int> jobsDone_ = 0;

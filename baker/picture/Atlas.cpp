@@ -147,6 +147,15 @@ void Atlas::writeSheet(int page, const std::map<std::string, Job>& frames, doubl
     writeIndexed(plist, pages_.at(page), "sheet", numberAttributes({{"density", density}}), content);
 }
 
+double packingCost(const std::vector<Job>& renderJobs)
+{
+    // Packing and saving a sheet takes half a second or more, and its pictures are rendered by then.
+    double cost = 0.5;
+    for (const Job& job : renderJobs)
+        cost += job.cost;
+    return cost;
+}
+
 std::string numberAttributes(std::initializer_list<std::pair<const char*, double>> attributes)
 {
     std::string text;

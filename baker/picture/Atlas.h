@@ -37,6 +37,9 @@ private:
     std::vector<Image> pages_;
 };
 
+/// Roughly the seconds that packing the results of `renderJobs` takes.
+double packingCost(const std::vector<Job>& renderJobs);
+
 /// ` name="value"` for each pair.
 std::string numberAttributes(std::initializer_list<std::pair<const char*, double>> attributes);
 

@@ -56,7 +56,8 @@ void addFontJob(const Font& font, Bakery& bakery)
     bakery.add(
         {font.glyphs.front().source,
          digest({kRevision, font.file, toText(font.lineHeight), toText(font.spacing), contents}),
-         [=, &bakery](const fs::path& folder) { writeFont(font, renderJobs, outputPath(folder, font.file), bakery); }});
+         [=, &bakery](const fs::path& folder) { writeFont(font, renderJobs, outputPath(folder, font.file), bakery); },
+         packingCost(renderJobs)});
 }
 
 } // namespace baker

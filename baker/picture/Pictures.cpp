@@ -20,9 +20,9 @@ using Sheets = std::map<std::string, Sheet>;
 
 void addFileJob(const Drawing& drawing, const std::string& file, Bakery& bakery)
 {
-    bakery.add({drawing.source, digest({kRevision, drawing.identity(), file}), [=](const fs::path& folder) {
-                    render(drawing, kDefaultDensity).image.save(outputPath(folder, file));
-                }});
+    bakery.add({drawing.source, digest({kRevision, drawing.identity(), file}),
+                [=](const fs::path& folder) { render(drawing, kDefaultDensity).image.save(outputPath(folder, file)); },
+                renderCost(drawing, kDefaultDensity)});
 }
 
 void stateDensity(const Element& element, Sheets& sheets)
@@ -46,11 +46,13 @@ void addSheetJob(const std::string& file, const Sheet& sheet, Bakery& bakery)
         renderJobs.push_back(job);
         bakery.prepare(job);
     }
-    bakery.add({renderJobs.front().source, digest({kRevision, file, contents}), [=, &bakery](const fs::path& folder) {
+    bakery.add({renderJobs.front().source, digest({kRevision, file, contents}),
+                [=, &bakery](const fs::path& folder) {
                     const Atlas atlas(renderJobs, bakery);
                     atlas.singlePage(file);
                     atlas.writeSheet(0, sheet.frames, sheet.density(), outputPath(folder, file));
-                }});
+                },
+                packingCost(renderJobs)});
 }
 
 /// The game keeps the first picture it meets under a frame name, so a name must mean one picture in all sheets.

@@ -88,14 +88,27 @@ Rendering render(const Drawing& drawing, double density)
     return {image, *drawing.box};
 }
 
+double renderCost(const Drawing& drawing, double density)
+{
+    // Measured on the game's pictures: the pixels of the stated box, else the length of the drawing.
+    constexpr double kPerPixel = 2e-7;
+    constexpr double kPerCharacter = 1e-6;
+    if (drawing.box)
+        return drawing.box->width * drawing.box->height * density * density * kPerPixel;
+    return static_cast<double>(drawing.svg.size()) * kPerCharacter;
+}
+
 Job renderJob(Drawing drawing, double density)
 {
+    const double cost = renderCost(drawing, density);
     const auto shared = std::make_shared<const Drawing>(std::move(drawing));
-    return {shared->source, digest({shared->identity(), toText(density)}), [=](const fs::path& folder) {
+    return {shared->source, digest({shared->identity(), toText(density)}),
+            [=](const fs::path& folder) {
                 const Rendering rendering = render(*shared, density);
                 rendering.image.save(folder / kImageFile);
                 writeFile(folder / kBoxFile, rendering.box.text());
-            }};
+            },
+            cost};
 }
 
 Rendering fetchRendering(const Job& job, Bakery& bakery)

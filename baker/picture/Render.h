@@ -15,6 +15,9 @@ struct Rendering {
 /// Renders a drawing at so many pixels a point. Fails if it shows nothing.
 Rendering render(const Drawing& drawing, double density);
 
+/// Roughly the seconds that rendering and saving a drawing take on one core.
+double renderCost(const Drawing& drawing, double density);
+
 /// The job that keeps a drawing's rendering in the cache. Its key names those pixels.
 Job renderJob(Drawing drawing, double density);
 

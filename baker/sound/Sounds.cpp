@@ -3,20 +3,35 @@
 #include "core/Digest.h"
 #include "sound/Mixing.h"
 
+#include <map>
+
 namespace baker {
 namespace {
 
 /// Change this when the same recipe would sound different.
 constexpr std::string_view kRevision = "sound 4";
 
+/// Roughly the seconds that a recipe takes on one core, as measured on the game's sounds.
+double costOf(const sound::Recipe& recipe)
+{
+    const std::map<std::string, double> perSource = {{"tune", 2.5}, {"say", 0.8}, {"play", 0.3}};
+    constexpr double kOtherSource = 0.05;
+    double cost = 0;
+    for (const sound::Layer& layer : recipe.layers)
+        cost += perSource.contains(layer.source) ? perSource.at(layer.source) : kOtherSource;
+    return cost;
+}
+
 Job jobFor(const sound::Recipe& recipe)
 {
     return {.source = recipe.source + ": \"" + recipe.file + '"',
             .key = digest({kRevision, recipe.text}),
-            .make = [recipe](const fs::path& folder) {
-                const sound::Studio studio(folder / "studio");
-                studio.encode(mixDown(recipe, studio), outputPath(folder, recipe.file));
-            }};
+            .make =
+                [recipe](const fs::path& folder) {
+                    const sound::Studio studio(folder / "studio");
+                    studio.encode(mixDown(recipe, studio), outputPath(folder, recipe.file));
+                },
+            .cost = costOf(recipe)};
 }
 
 } // namespace

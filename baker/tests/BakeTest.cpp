@@ -1,5 +1,7 @@
 #include "tests/Workshop.h"
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace baker {
@@ -49,6 +51,26 @@ TEST_F(Baking, SharesItsCacheWithOtherBakers)
             });
     }
     EXPECT_EQ(readFile(folder / "a/s.png"), readFile(folder / "c/s.png"));
+}
+
+TEST_F(Baking, MakesAPreparationOnceForAllThatWaitForIt)
+{
+    std::atomic<int> made = 0;
+    const Job shared = {"shared", "aa-shared", [&](const fs::path& into) {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                            writeFile(into / "part", std::to_string(++made));
+                        }};
+    Bakery bakery(cache);
+    bakery.prepare(shared);
+    for (const std::string name : {"a", "b", "c", "d"})
+        bakery.add({name, "bb-" + name, [&, name](const fs::path& into) {
+                        writeFile(into / name, readFile(bakery.fetch(shared) / "part"));
+                    }});
+    bakery.run(resources);
+    EXPECT_THAT(bakery.errors(), testing::IsEmpty());
+    EXPECT_EQ(made, 1);
+    for (const char* name : {"a", "d"})
+        EXPECT_EQ(readFile(resources / name), "1");
 }
 
 TEST_F(Baking, CopiesDataWhosePicturesExist)
