@@ -107,6 +107,7 @@ TEST_F(FaceSurgery, ASmudgeTakes85WipesAndTheArrowsStayUntilThePaperIsDone)
     }
     EXPECT_EQ(paper.getBoneRectCount(), 1u);
     release();
+    stage("level2-paper-wiped");
     EXPECT_EQ(arrows(), 2) << "the arrows went with the first smudge";
 
     pickUpTool(*this, "paper");
