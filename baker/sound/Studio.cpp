@@ -19,6 +19,9 @@ const std::string kRawFormat = "-t f32 -r " + kRate + " -c " + std::to_string(Cl
 constexpr double kHeadroom = -18;
 constexpr double kLongestEcho = 2;
 
+/// Words that the voice's dictionary lacks and that it would guess wrongly.
+const std::string kPronunciations = "(lex.add.entry '(\"squamae\" n (((s k w ey) 1) ((m iy) 0))))\n";
+
 bool isComplaint(const std::string& output)
 {
     return output.find("Error") != std::string::npos || output.find("Warning") != std::string::npos ||
@@ -60,7 +63,7 @@ Clip Studio::speak(const std::string& text, double pace) const
     writeFile(folder_ / "line.txt", text);
     writeFile(folder_ / "voice.scm", "(voice_cmu_us_slt_arctic_hts)\n"
                                      "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" " +
-                                         std::to_string(pace) + "))))\n");
+                                         std::to_string(pace) + "))))\n" + kPronunciations);
     run("text2wave -eval voice.scm line.txt -o line.wav");
     return record("line.wav", "gain -6");
 }

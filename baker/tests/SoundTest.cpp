@@ -1,9 +1,13 @@
 #include "sound/Mixing.h"
 #include "sound/Sounds.h"
+#include "sound/Speech.h"
 
 #include <gmock/gmock.h>
 
 #include <unistd.h>
+
+#include <cmath>
+#include <numbers>
 
 namespace baker::sound {
 namespace {
@@ -40,6 +44,40 @@ protected:
     const fs::path root = fs::temp_directory_path() / ("coral-sound-" + std::to_string(getpid()));
     const fs::path recipes = root / "sounds/test.sounds";
 };
+
+/// The power of `samples` at `frequency`.
+double powerAt(const std::vector<float>& samples, double frequency)
+{
+    double real = 0, imaginary = 0;
+    for (size_t n = 0; n < samples.size(); ++n) {
+        const double phase = 2 * std::numbers::pi * frequency * n / Clip::kRate;
+        real += samples[n] * std::cos(phase);
+        imaginary += samples[n] * std::sin(phase);
+    }
+    return real * real + imaginary * imaginary;
+}
+
+TEST(Speech, ARaisedVoiceIsHigherAndAsLongButKeepsItsVowel)
+{
+    // A throat that buzzes at 150 Hz through a mouth that rings at 900 Hz: a vowel.
+    constexpr double kPitch = 150, kVowel = 900, kFactor = 1.25;
+    std::vector<float> vowel(Clip::kRate);
+    const double pole = 0.985, angle = 2 * std::numbers::pi * kVowel / Clip::kRate;
+    for (size_t n = 0; n < vowel.size(); ++n) {
+        const bool pulse = n % static_cast<size_t>(Clip::kRate / kPitch) == 0;
+        vowel[n] =
+            (pulse ? 0.1f : 0.f) +
+            (n > 1 ? static_cast<float>(2 * pole * std::cos(angle) * vowel[n - 1] - pole * pole * vowel[n - 2]) : 0.f);
+    }
+    const std::vector<float> raised = raisePitch(Clip::fromMono(vowel), kFactor).mono();
+    EXPECT_NEAR(raised.size(), vowel.size() / kFactor, 2);
+
+    // Its harmonics are those of the higher pitch, and the loudest of them lies by the same vowel, not one as high.
+    const double pitch = kPitch * kFactor;
+    const std::vector<float> middle(raised.begin() + raised.size() / 4, raised.end() - raised.size() / 4);
+    EXPECT_GT(powerAt(middle, 5 * pitch), 30 * powerAt(middle, 5.5 * pitch)) << "the pitch did not rise";
+    EXPECT_GT(powerAt(middle, 5 * pitch), 3 * powerAt(middle, 6 * pitch)) << "the vowel rose with the pitch";
+}
 
 TEST_F(Sound, LayersStartAtTheirTimes)
 {
