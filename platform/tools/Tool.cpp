@@ -41,7 +41,13 @@ void Tool::configure(const ToolRow& row)
     isTool_ = row.isTool;
     logicData = row.bean;
     effects_ = row.effects;
-    startToolEffect(effects_.atRest, *defaultSprite);
+    if (effects_.atRest == "shadow") {
+        // One shadow under the tool on the strip, pressed or not, and one that goes with it in the hand.
+        castShadow(*this, {defaultSprite, selectSprite}, false);
+        castShadow(*useSprite, {useSprite}, true);
+    } else {
+        startToolEffect(effects_.atRest, *defaultSprite);
+    }
 }
 
 void Tool::setEnable(bool enabled)
@@ -58,10 +64,8 @@ Vec2 Tool::getWorldResponsePoint() const
 
 void Tool::setImages(const std::string& frame)
 {
-    for (Sprite* image : {defaultSprite.get(), selectSprite.get(), useSprite.get(), getShadow()}) {
-        if (image)
-            image->setFrame(frame);
-    }
+    for (Sprite* image : {defaultSprite, selectSprite, useSprite})
+        image->setFrame(frame);
 }
 
 void Tool::lightUp()
@@ -70,9 +74,9 @@ void Tool::lightUp()
     undim();
 }
 
-Sprite* Tool::getShadow() const
+Node* Tool::getShadow() const
 {
-    return dynamic_cast<Sprite*>(getChildByTag(kToolShadowTag));
+    return getChildByTag(kToolShadowTag);
 }
 
 bool Tool::holds(Vec2 world) const

@@ -34,12 +34,12 @@ public:
     /// False for a thing that only lies on the strip for other tools to use.
     bool getIsTool() const { return isTool_; }
 
-    /// Gives all three images, and the shadow, another frame.
+    /// Gives all three images another frame. Their shadows take its shape.
     void setImages(const std::string& frame);
     /// Shows the selected image in the strip from now on, undimmed.
     void lightUp();
-    /// The picture that the "shadow" effect added, or null.
-    engine::Sprite* getShadow() const;
+    /// The shadow beneath the tool on the strip, or null.
+    engine::Node* getShadow() const;
 
     /// Shown in the strip.
     engine::Ref<engine::Sprite> defaultSprite;

@@ -14,6 +14,8 @@
 #include "moves/LevelMoves.h"
 #include "services/AdsManager.h"
 #include "support/Game.h"
+#include "support/Pictures.h"
+#include "tools/ToolEffects.h"
 #include "tools/ToolManager.h"
 #include "tools/ToolPageControl.h"
 
@@ -89,6 +91,18 @@ private:
     std::string table_;
 };
 
+/// How many pixels of a world rectangle differ between two pictures of the screen.
+int changedPixels(const Image& one, const Image& other, const Rect& area)
+{
+    const auto [width, height] = one.getSize();
+    int changed = 0;
+    for (float y = std::max(area.minY(), 0.f); y < std::min(area.maxY(), float(height)); ++y) {
+        for (float x = std::max(area.minX(), 0.f); x < std::min(area.maxX(), float(width)); ++x)
+            changed += colorAt(one, {x, y}) != colorAt(other, {x, y});
+    }
+    return changed;
+}
+
 struct LevelStepTest : testing::Test, Game {
     Step* level = make<Step>(fixture("tools.csv", kTable));
 
@@ -161,6 +175,28 @@ TEST_F(LevelStepTest, EndingAUseIgnoresTheRestOfTheTouch)
     EXPECT_FALSE(tool.useSprite->isShown());
     wait(kTreatmentSeconds + 1);
     EXPECT_TRUE(tool.isEnabled()) << "a target is left";
+}
+
+TEST_F(LevelStepTest, AToolsShadowGoesWithItAndItsEmptySlotShowsNothing)
+{
+    KWTool& tool = waitForTool(*this, "first");
+    const Rect slot = tool.getWorldBox().grown(20);
+    const auto withoutIt = [this](Node& node) {
+        node.setVisible(false);
+        Image picture = screenshot();
+        node.setVisible(true);
+        return picture;
+    };
+    EXPECT_GT(changedPixels(screenshot(), withoutIt(*tool.getShadow()), slot), 100) << "on the plate";
+
+    pickUpTool(*this, "first");
+    moveFinger({450, 750});
+    EXPECT_EQ(changedPixels(screenshot(), withoutIt(tool), slot), 0) << "a copy stayed in the slot";
+    const Rect held = tool.useSprite->getWorldBox();
+    EXPECT_FALSE(held.intersects(slot));
+    EXPECT_GT(changedPixels(screenshot(), withoutIt(*tool.useSprite->getChildByTag(kToolShadowTag)), held.grown(20)),
+              100)
+        << "in the hand";
 }
 
 TEST_F(LevelStepTest, AFinishedToolGivesTheNextItsTurnOnTheNextPage)

@@ -16,7 +16,7 @@ constexpr int kFlightZ = 200;
 
 void flyHomeSoaked(CustomLevelLayer& step, KWTool& tool, const KWTool& vessel, const SoakedTool& soaked)
 {
-    if (Sprite* shadow = tool.getShadow())
+    if (Node* shadow = tool.getShadow())
         shadow->removeFromParent();
     tool.setImages(soaked.frame);
     tool.setName(soaked.name);

@@ -158,7 +158,7 @@ void Level4::fitNeedleTip(KWTool* tip)
 
     KWTool* base = getToolByName(kSyringeBase);
     base->setImages("needle_1.png");
-    if (Sprite* shadow = base->getShadow())
+    if (auto* shadow = dynamic_cast<Sprite*>(base->getShadow()))
         shadow->setFrame("needle_S.png");
 
     finishTool(tip);
