@@ -99,6 +99,28 @@ std::optional<std::string> read(std::string_view name)
     return bytes;
 }
 
+std::optional<Ends> readEnds(std::string_view name, std::size_t headBytes, std::size_t tailBytes)
+{
+    const std::string path = resolve(name);
+    const File file(std::fopen(path.c_str(), "rb"));
+    const long size = file && std::fseek(file.get(), 0, SEEK_END) == 0 ? std::ftell(file.get()) : -1;
+    if (size >= 0 && static_cast<std::size_t>(size) <= headBytes + tailBytes) {
+        auto bytes = read(name);
+        return bytes ? std::optional(Ends{*bytes, *bytes, true}) : std::nullopt;
+    }
+
+    Ends ends{std::string(headBytes, '\0'), std::string(tailBytes, '\0')};
+    const bool done = size >= 0 && std::fseek(file.get(), 0, SEEK_SET) == 0 &&
+                      std::fread(ends.head.data(), headBytes, 1, file.get()) == 1 &&
+                      std::fseek(file.get(), size - static_cast<long>(tailBytes), SEEK_SET) == 0 &&
+                      std::fread(ends.tail.data(), tailBytes, 1, file.get()) == 1;
+    if (!done) {
+        logError("%s: cannot be read: %s", path.c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
+    return ends;
+}
+
 bool writeAtomically(const std::string& path, std::string_view bytes)
 {
     const std::string temporary = path + std::string(kUnfinished);

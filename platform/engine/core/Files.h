@@ -20,6 +20,14 @@ std::string sibling(std::string_view name, std::string_view otherFile);
 bool exists(std::string_view name);
 /// The bytes of a resource or of the file at an absolute path. A failure is logged.
 std::optional<std::string> read(std::string_view name);
+/// The first and the last bytes of a file. When it is no longer than both together, both hold all of it.
+struct Ends {
+    std::string head;
+    std::string tail;
+    bool whole = false;
+};
+/// Reads only the ends of a file, as `read` does. A failure is logged.
+std::optional<Ends> readEnds(std::string_view name, std::size_t headBytes, std::size_t tailBytes);
 /// Writes under a temporary name, syncs, renames and syncs the folder, so that the file is always whole and a save
 /// that has returned true outlasts a power cut. A failure is logged.
 bool writeAtomically(const std::string& path, std::string_view bytes);

@@ -17,6 +17,9 @@ constexpr int kJpegQuality = 90;
 /// A stray file in the album may claim any size; beyond this it would take gigabytes.
 constexpr int kLongestSide = 8192;
 constexpr int kPixelBytes = sizeof(Color);
+/// Enough for the header of any picture that the game writes or bakes.
+constexpr std::size_t kMeasuredStart = 4096;
+constexpr std::size_t kMeasuredEnd = 64;
 
 void startCodecs()
 {
@@ -38,19 +41,21 @@ struct ClaimedSize {
     unsigned height = 0;
 };
 
-std::optional<ClaimedSize> pngSize(std::string_view bytes)
+// Each takes the start of a file and its end, which may both be the whole file.
+
+std::optional<ClaimedSize> pngSize(std::string_view bytes, std::string_view end)
 {
     constexpr auto kStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
-    if (!bytes.starts_with(kStart) || bytes.rfind("IEND\xae\x42\x60\x82"sv) == bytes.npos)
+    if (!bytes.starts_with(kStart) || end.rfind("IEND\xae\x42\x60\x82"sv) == end.npos)
         return std::nullopt;
     return ClaimedSize{bigEndian(bytes.substr(kStart.size(), 4)), bigEndian(bytes.substr(kStart.size() + 4, 4))};
 }
 
-std::optional<ClaimedSize> jpegSize(std::string_view bytes)
+std::optional<ClaimedSize> jpegSize(std::string_view bytes, std::string_view end)
 {
     constexpr unsigned kBaselineFrame = 0xffc0;
     constexpr unsigned kProgressiveFrame = 0xffc2;
-    if (!bytes.starts_with("\xff\xd8"sv) || bytes.rfind("\xff\xd9"sv) == bytes.npos)
+    if (!bytes.starts_with("\xff\xd8"sv) || end.rfind("\xff\xd9"sv) == end.npos)
         return std::nullopt;
     // Each segment is a marker and a length; a frame's goes on with the precision, the height and the width.
     for (std::size_t at = 2; at + 9 <= bytes.size(); at += 2 + bigEndian(bytes.substr(at + 2, 2))) {
@@ -61,9 +66,13 @@ std::optional<ClaimedSize> jpegSize(std::string_view bytes)
     return std::nullopt;
 }
 
-std::optional<PixelSize> sizeOf(const std::string& file, std::string_view bytes)
+std::optional<ClaimedSize> claimedSize(std::string_view start, std::string_view end)
 {
-    const auto size = bytes.starts_with('\x89') ? pngSize(bytes) : jpegSize(bytes);
+    return start.starts_with('\x89') ? pngSize(start, end) : jpegSize(start, end);
+}
+
+std::optional<PixelSize> checkedSize(const std::string& file, const std::optional<ClaimedSize>& size)
+{
     if (!size) {
         logError("%s: is not a whole PNG or JPEG picture", file.c_str());
         return std::nullopt;
@@ -75,6 +84,11 @@ std::optional<PixelSize> sizeOf(const std::string& file, std::string_view bytes)
         return std::nullopt;
     }
     return PixelSize{static_cast<int>(size->width), static_cast<int>(size->height)};
+}
+
+std::optional<PixelSize> sizeOf(const std::string& file, std::string_view bytes)
+{
+    return checkedSize(file, claimedSize(bytes, bytes));
 }
 
 /// A stream that appends to a string, so that a picture is encoded before its file is touched.
@@ -98,6 +112,13 @@ Image::Image(int width, int height, Color fill) : size_{width, height}, pixels_(
 
 std::optional<PixelSize> Image::measure(const std::string& file)
 {
+    // The size comes near the start and the closing mark at the end. Only a file that keeps them elsewhere is read
+    // whole.
+    const auto ends = files::readEnds(file, kMeasuredStart, kMeasuredEnd);
+    if (!ends)
+        return std::nullopt;
+    if (const auto size = claimedSize(ends->head, ends->tail); size || ends->whole)
+        return checkedSize(file, size);
     const auto bytes = files::read(file);
     return bytes ? sizeOf(file, *bytes) : std::nullopt;
 }
