@@ -7,6 +7,7 @@
 #include "support/Pictures.h"
 
 #include <gmock/gmock.h>
+#include <random>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -97,14 +98,47 @@ TEST_P(PictureCache, ABackgroundLoadAnswersOnceInALaterFrameAndNeverToTheDead)
     EXPECT_EQ(takeErrors().size(), 2);
 }
 
+TEST_P(PictureCache, PicturesDecodedAheadAreDrawnWithoutWaitingAndThoseNeverDrawnAreCounted)
+{
+    const std::string shown = pictureFixture(*this, "shown.png", fourColors(8));
+    const std::string unseen = pictureFixture(*this, "unseen.png", Image(10, 10, kGreen));
+    std::vector<Ref<Texture>> putOff = textures.loadDuring([&] { textures.load(shown), textures.load(unseen); }, false);
+    ASSERT_EQ(putOff.size(), 2u);
+    const std::size_t before = Texture::getResidentBytes();
+    step(2);
+    EXPECT_EQ(Texture::getResidentBytes(), before) << "decoded without being asked";
+
+    const int waits = Texture::getDecodingWaits();
+    const std::size_t undrawn = Texture::getUndrawnBytes();
+    for (const Ref<Texture>& texture : putOff)
+        textures.prepare(*texture);
+    step();
+    show(Sprite::create(shown))->setAnchor(anchor::kBottomLeft);
+    EXPECT_EQ(boundsOf(screenshot(), kRed), (Rect{{0, 2}, {2, 2}}));
+    EXPECT_EQ(Texture::getDecodingWaits() - waits, GetParam() ? 1 : 0);
+
+    putOff.clear();
+    changeScene();
+    EXPECT_EQ(Texture::getUndrawnBytes() - undrawn, GetParam() ? 0 : 10 * 10 * sizeof(Color));
+}
+
 TEST_P(PictureCache, ABadFileLogsOneErrorAndGivesNothing)
 {
-    const auto cutShort = [this](const std::string& name) {
-        const std::string bytes = *files::read(pictureFixture(*this, name, fourColors(64)));
+    // Large pictures are measured from their ends, small ones from the whole file.
+    Image large(128, 128);
+    std::mt19937 noise(1);
+    for (Color& pixel : large.pixels())
+        pixel = {static_cast<std::uint8_t>(noise()), 0, 0, 255};
+    const auto cutShort = [this](const std::string& name, const Image& image) {
+        const std::string bytes = *files::read(pictureFixture(*this, name, image));
         return fixture(name, bytes.substr(0, bytes.size() - 30));
     };
-    for (const std::string& file : {std::string("absent.png"), fixture("empty.jpg", ""), fixture("text.png", "hello"),
-                                    fixture("bare.jpg", "\xff\xd8\xff\xd9"), cutShort("a.png"), cutShort("a.jpg")}) {
+    for (const char* name : {"large.png", "large.jpg"})
+        EXPECT_EQ(Sprite::create(pictureFixture(*this, name, large))->getTexture()->getPixelSize(), large.getSize());
+    for (const std::string& file :
+         {std::string("absent.png"), fixture("empty.jpg", ""), fixture("text.png", "hello"),
+          fixture("bare.jpg", "\xff\xd8\xff\xd9"), cutShort("a.png", fourColors(64)), cutShort("a.jpg", fourColors(64)),
+          cutShort("b.png", large), cutShort("b.jpg", large)}) {
         EXPECT_EQ(Sprite::create(file), nullptr);
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file)));
     }

@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+/// The bytes a frame may upload ahead of drawing them, which is a few milliseconds of copying.
+constexpr std::size_t kUploadBudget = 16 << 20;
+
 const Coverage kSolid(Coverage::Kind::Opaque);
 constexpr unsigned kAllStencilBits = 0xff;
 
@@ -120,6 +123,7 @@ void Renderer::drawTexture(Texture& texture, const Rect& part, const Rect& box, 
         return;
     if (!texture.uploaded_)
         texture.upload();
+    texture.undrawnBytes_ = 0;
 
     add(placed.toQuad(part, tint), texture.handle_, blend, texture.coverage_);
 }
@@ -228,6 +232,7 @@ void Renderer::drawScene()
     if (Scene* scene = director.getVisibleScene())
         scene->visit(*this, {}, kWhite);
     fill(getVisibleArea(), {}, {0, 0, 0, static_cast<std::uint8_t>(std::lround(director.getDarkness() * kOpaque))});
+    Texture::uploadAhead(kUploadBudget);
 }
 
 int Renderer::getDrawCalls() const

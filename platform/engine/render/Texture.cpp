@@ -3,11 +3,16 @@
 #include "engine/core/BackgroundLoader.h"
 
 #include <GLES2/gl2.h>
+#include <deque>
 
 namespace engine {
 namespace {
 
 std::size_t residentBytes = 0;
+std::size_t undrawnBytes = 0;
+std::size_t uploadedInFrame = 0;
+int decodingWaits = 0;
+std::deque<Weak<Texture>> toUploadAhead;
 
 /// Freeing more than this gives pages back to the system, which can hold the main thread up for a millisecond.
 constexpr std::size_t kBytesFreedAside = 1 << 20;
@@ -53,6 +58,7 @@ struct Texture::Decoding {
     PixelSize size;
     std::once_flag once;
     std::optional<Pixels> pixels;
+    bool taken = false; // By the texture, on the main thread.
 };
 
 Texture::Texture(PixelSize size, float density, std::string file)
@@ -97,6 +103,16 @@ std::size_t Texture::getResidentBytes()
     return residentBytes;
 }
 
+std::size_t Texture::getUndrawnBytes()
+{
+    return undrawnBytes;
+}
+
+int Texture::getDecodingWaits()
+{
+    return decodingWaits;
+}
+
 void Texture::decodeInBackground()
 {
     if (bytes_ > 0 || decoding_)
@@ -104,8 +120,12 @@ void Texture::decodeInBackground()
     const auto decoding = decoding_ = std::make_shared<Decoding>(file_, pixelSize_);
     BackgroundLoader::get().submit([decoding] { decoding->run(); },
                                    [this, decoding, watched = Weak<Object>(this)] {
-                                       if (watched.get() && decoding_ == decoding)
+                                       if (watched.get() && decoding_ == decoding) {
                                            finishDecoding();
+                                           toUploadAhead.emplace_back(this);
+                                       } else if (!decoding->taken) {
+                                           undrawnBytes += bytesFor(decoding->pixels->premultiplied.getSize());
+                                       }
                                    });
 }
 
@@ -113,13 +133,17 @@ void Texture::finishDecoding()
 {
     const auto decoding = decoding_ ? std::exchange(decoding_, {}) : std::make_shared<Decoding>(file_, pixelSize_);
     decoding->run();
+    decoding->taken = true;
     setPixels(std::move(*decoding->pixels));
+    undrawnBytes_ = bytes_;
 }
 
 void Texture::upload()
 {
-    if (!waiting_ && !file_.empty())
+    if (!waiting_ && !file_.empty()) {
+        ++decodingWaits;
         finishDecoding();
+    }
     if (!handle_)
         glGenTextures(1, &handle_);
     applySampling();
@@ -128,6 +152,18 @@ void Texture::upload()
     letGo(waiting_);
     uploaded_ = true;
     setBytes(bytesFor(pixelSize_));
+    uploadedInFrame += bytes_;
+}
+
+void Texture::uploadAhead(std::size_t budget)
+{
+    while (uploadedInFrame < budget && !toUploadAhead.empty()) {
+        Texture* texture = toUploadAhead.front().get();
+        toUploadAhead.pop_front();
+        if (texture && texture->waiting_ && !texture->uploaded_)
+            texture->upload();
+    }
+    uploadedInFrame = 0;
 }
 
 void Texture::applySampling() const
@@ -145,6 +181,7 @@ void Texture::unload()
         glDeleteTextures(1, &handle_);
     handle_ = 0;
     uploaded_ = false;
+    undrawnBytes += std::exchange(undrawnBytes_, 0);
     waiting_.reset();
     decoding_.reset();
     coverage_ = Coverage();

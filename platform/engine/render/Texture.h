@@ -44,6 +44,10 @@ public:
 
     /// The memory that the pixels of all textures take at this moment.
     static std::size_t getResidentBytes();
+    /// The pixels that were decoded from files and let go again without being drawn, since the start.
+    static std::size_t getUndrawnBytes();
+    /// How often a frame had to wait for a picture to be decoded before it could draw it, since the start.
+    static int getDecodingWaits();
 
 private:
     friend class Renderer;
@@ -52,6 +56,10 @@ private:
     friend class TextureCache;
 
     struct Decoding;
+
+    /// Uploads, within a budget, the textures that were decoded in the background and that no frame has drawn yet, so
+    /// that the frame that first draws them need not. What the frame's own drawing uploaded counts against it.
+    static void uploadAhead(std::size_t budget);
 
     void decodeInBackground();
     void finishDecoding();
@@ -67,6 +75,7 @@ private:
     std::optional<Image> waiting_; // Pixels on their way to the graphics memory.
     Coverage coverage_;
     std::size_t bytes_ = 0;
+    std::size_t undrawnBytes_ = 0; // Decoded from the file, and not drawn since.
     unsigned handle_ = 0;
     int frameCount_ = 0; // References from sprite frames, which do not need the pixels.
     bool uploaded_ = false;

@@ -11,6 +11,11 @@ constexpr float kPhotoDensity = 1;
 /// A screen that loads while it fades in has asked for its pictures, but may not show them yet.
 constexpr std::int64_t kGraceSteps = 3 * kStepsPerSecond / 2;
 
+float densityOf(const std::string& file)
+{
+    return file.starts_with(files::writableFolder()) ? kPhotoDensity : kPictureDensity;
+}
+
 } // namespace
 
 TextureCache::TextureCache()
@@ -25,14 +30,46 @@ Texture* TextureCache::load(const std::string& file)
         const auto size = Image::measure(file);
         if (!size)
             return nullptr;
-        const float density = file.starts_with(files::writableFolder()) ? kPhotoDensity : kPictureDensity;
-        found = entries_.emplace(file, Entry{make<Texture>(*size, density, file)}).first;
+        found = entries_.emplace(file, Entry{make<Texture>(*size, densityOf(file), file)}).first;
     }
     Entry& entry = found->second;
     entry.askedInStep = Clock::get().step();
-    if (!decodesOnDemand_)
+    if (recording_)
+        recording_->emplace_back(entry.texture);
+    if (!decodesOnDemand_ && !putsOffDecoding_)
         entry.texture->decodeInBackground();
     return entry.texture;
+}
+
+Texture* TextureCache::add(const std::string& file, Image image)
+{
+    Entry& entry = entries_[file];
+    if (entry.texture)
+        entry.texture->unload();
+    else
+        entry.texture = make<Texture>(image.getSize(), densityOf(file), file);
+    entry.texture->setPixels(Texture::Pixels(std::move(image)));
+    entry.askedInStep = Clock::get().step();
+    return entry.texture;
+}
+
+std::vector<Ref<Texture>> TextureCache::loadDuring(const std::function<void()>& build, bool decode)
+{
+    std::vector<Ref<Texture>> loaded;
+    auto* const outerRecording = std::exchange(recording_, &loaded);
+    const bool outerPutsOff = std::exchange(putsOffDecoding_, putsOffDecoding_ || !decode);
+    build();
+    recording_ = outerRecording;
+    putsOffDecoding_ = outerPutsOff;
+    if (outerRecording)
+        outerRecording->insert(outerRecording->end(), loaded.begin(), loaded.end());
+    return loaded;
+}
+
+void TextureCache::prepare(Texture& texture)
+{
+    if (!decodesOnDemand_ && !texture.getFile().empty())
+        texture.decodeInBackground();
 }
 
 void TextureCache::loadAsync(Object* owner, const std::string& file, std::function<void(Texture*)> done)

@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <limits>
+
 #include "engine/core/BackgroundLoader.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scheduler.h"
@@ -40,6 +42,17 @@ void Director::request(Change change)
 Scene* Director::getVisibleScene() const
 {
     return fade_ && fade_->elapsed * 2 < fade_->duration ? fade_->outgoing.get() : getRunningScene();
+}
+
+float Director::getSecondsUntilVisible(const Scene* scene) const
+{
+    if (!scene)
+        return std::numeric_limits<float>::infinity();
+    if (scene == getVisibleScene())
+        return 0;
+    if (fade_ && scene == getRunningScene())
+        return static_cast<float>(fade_->duration / 2 - fade_->elapsed) / (kStepsPerSecond * kTicksPerStep);
+    return std::numeric_limits<float>::infinity();
 }
 
 float Director::getDarkness() const

@@ -27,6 +27,9 @@ public:
     Scene* getVisibleScene() const;
     /// How much black lies over the visible scene, from 0 to 1.
     float getDarkness() const;
+    /// How long until `scene` is drawn: 0 while it is, the rest of the first half of the fade that brings it in, and
+    /// infinity for a scene that is neither, or is only about to come.
+    float getSecondsUntilVisible(const Scene* scene) const;
 
     /// Advances the game by one fixed step. Does nothing while the loop is stopped.
     void step();
