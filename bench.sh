@@ -1,10 +1,27 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and measures speed and memory. It fails when a figure is over its limit.
-# The times are only worth reading when the machine has nothing else to do.
+# Installs what is missing, builds, and measures speed and memory, once with Mesa's software rasteriser and once with
+# its rasteriser switched off, which leaves the game's own work and the driver's bookkeeping as on a graphics chip. It
+# fails when a figure of either run is over its limit. The times are only worth reading when the machine has nothing
+# else to do.
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 
 build release coral-bench-sprites coral-bench-journey resources
-build/release/coral-bench-sprites
-echo
-build/release/coral-bench-journey
+
+failed=0
+for rasteriser in on off; do
+    if [[ $rasteriser == off ]]; then
+        export GALLIUM_NOOP=1
+        echo
+        echo "With the rasteriser off"
+        echo "======================="
+    else
+        echo "With the software rasteriser"
+        echo "============================"
+    fi
+    echo
+    build/release/coral-bench-sprites || failed=1
+    echo
+    build/release/coral-bench-journey || failed=1
+done
+exit "$failed"

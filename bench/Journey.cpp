@@ -98,6 +98,14 @@ void measureLeg(Game& game, const FrameMeter& meter, const Leg& leg, Screen& scr
     leg.play(game);
 }
 
+/// The first frame of the launch opens the window and is counted in the launch's time.
+void dropLaunchFrame(std::vector<Screen>& screens)
+{
+    std::vector<FrameCost>& frames = screenNamed(screens, "launch").frames;
+    if (!frames.empty())
+        frames.erase(frames.begin());
+}
+
 void replayLightly(Game& game, const FrameMeter& meter)
 {
     BackgroundLoader::get().setWaitsForWork(true);
@@ -120,8 +128,11 @@ bool run()
     Totals totals{.launchSeconds = measureLaunch(), .resourceBytes = measureResources()};
 
     const FrameMeter meter;
-    std::printf("The journey at 640x960 on %s, with %u cores and a load of %.1f at the start\n\n",
-                FrameMeter::rasteriser(), std::thread::hardware_concurrency(), load);
+    const char* noRasteriser = std::getenv("GALLIUM_NOOP");
+    const bool rasterised = !noRasteriser || std::string_view(noRasteriser) == "0";
+    std::printf("The journey at 640x960 on %s%s, with %u cores and a load of %.1f at the start\n\n",
+                FrameMeter::rasteriser(), rasterised ? "" : " with its rasteriser off",
+                std::thread::hardware_concurrency(), load);
     Game game;
     Audio::get().setObserver(nullptr);
     Audio::get().openDevice();
@@ -131,14 +142,16 @@ bool run()
     std::vector<Screen> screens;
     for (const Leg& leg : journey())
         measureLeg(game, meter, leg, screenNamed(screens, leg.screen));
+    dropLaunchFrame(screens);
     totals.memoryAfterFirstJourney = measureMemory(game, meter);
+    totals.undrawnBytes = Texture::getUndrawnBytes();
     replayLightly(game, meter);
     replayLightly(game, meter);
     totals.memoryAfterThirdJourney = measureMemory(game, meter);
 
     if (const auto errors = game.takeErrors(); !errors.empty())
         throw std::runtime_error(errors.front());
-    return printReport(screens, totals);
+    return printReport(screens, totals, rasterised);
 }
 
 } // namespace

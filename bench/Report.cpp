@@ -30,6 +30,8 @@ struct Column {
     int decimals;
     Figure limit;
     Figure (*measure)(const Screen&);
+    /// Where it differs from `limit`.
+    std::optional<Figure> limitWithoutRasteriser = {};
 };
 
 constexpr Column kColumns[] = {
@@ -37,7 +39,7 @@ constexpr Column kColumns[] = {
     {"own work", "p99 ms", 2, 1, percentile<&FrameCost::ownMilliseconds, 99>},
     {"frame", "median ms", 1, {}, percentile<&FrameCost::wholeMilliseconds, 50>},
     {"frame", "p99 ms", 1, 16.7, percentile<&FrameCost::wholeMilliseconds, 99>},
-    {"frame", "worst ms", 1, {}, percentile<&FrameCost::wholeMilliseconds, 100>},
+    {"frame", "worst ms", 1, {}, percentile<&FrameCost::wholeMilliseconds, 100>, 8},
     {"all cores", "p99 ms", 1, {}, percentile<&FrameCost::processorMilliseconds, 99>},
     {"draw calls", "most", 0, 50, percentile<&FrameCost::drawCalls, 100>},
     {"textures", "most MiB", 0, 256,
@@ -77,15 +79,18 @@ private:
 
 } // namespace
 
-bool printReport(const std::vector<Screen>& screens, const Totals& totals)
+bool printReport(const std::vector<Screen>& screens, const Totals& totals, bool rasterised)
 {
+    const auto limitOf = [rasterised](const Column& column) {
+        return rasterised ? column.limit : column.limitWithoutRasteriser.value_or(column.limit);
+    };
     Printer printer;
     printer.row("screen", [](const Column& column) { return std::string(column.title) + ' '; });
     printer.row("", [](const Column& column) { return std::string(column.unit) + ' '; });
-    printer.row("at most", [&](const Column& column) { return printer.judged(column.limit, column.decimals); });
+    printer.row("at most", [&](const Column& column) { return printer.judged(limitOf(column), column.decimals); });
     for (const Screen& screen : screens) {
         printer.row(screen.name, [&](const Column& column) {
-            return printer.judged(column.measure(screen), column.decimals, column.limit);
+            return printer.judged(column.measure(screen), column.decimals, limitOf(column));
         });
     }
 
@@ -96,6 +101,8 @@ bool printReport(const std::vector<Screen>& screens, const Totals& totals)
     printer.line(
         engine::format("growth of memory from the first journey (%.1f MiB) to the third (%.1f MiB)", first, third),
         100 * (third / first - 1), 2, 2, "%");
+    printer.line("pictures decoded in the first journey and never drawn",
+                 static_cast<double>(totals.undrawnBytes) / kMebibyte, 1, 16, "MiB");
     printer.line("baked resources", static_cast<double>(totals.resourceBytes) / kMegabyte, 1, 80, "MB");
 
     if (printer.getMisses() > 0)
