@@ -3,13 +3,17 @@
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureLibrary.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
 
 using namespace engine;
 
 namespace {
 constexpr float kTurnSeconds = 1.6f;
-}
+/// Time enough to decode the look on other threads before it is drawn.
+constexpr float kLookLeadSeconds = 0.15f;
+} // namespace
 
 SplashScreen* SplashScreen::create(const std::string& layout, std::optional<ADS_TYPE> advertisement)
 {
@@ -18,7 +22,8 @@ SplashScreen* SplashScreen::create(const std::string& layout, std::optional<ADS_
 
 bool SplashScreen::initWithLayout(const std::string& layout, std::optional<ADS_TYPE> advertisement)
 {
-    Widget* look = loadLayout(layout);
+    Widget* look = nullptr;
+    lookPictures_ = TextureCache::get().loadDuring([&] { look = loadLayout(layout); }, false);
     if (!look)
         return false;
     addToUILayer(look);
@@ -53,7 +58,15 @@ std::function<void()> SplashScreen::countLoad()
 void SplashScreen::update(float)
 {
     if (pendingLoads_ > 0)
-        return;
+        return prepareLook();
     closeCallback_();
     removeFromParent();
+}
+
+void SplashScreen::prepareLook()
+{
+    if (lookPictures_.empty() || Director::get().getSecondsUntilVisible(getScene()) > kLookLeadSeconds)
+        return;
+    for (const Ref<Texture>& picture : std::exchange(lookPictures_, {}))
+        TextureCache::get().prepare(*picture);
 }

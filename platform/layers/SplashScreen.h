@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "layers/RZLayer.h"
 #include "services/AdsManager.h"
 
@@ -25,6 +26,10 @@ protected:
 private:
     std::function<void()> countLoad();
 
+    void prepareLook();
+
     engine::Callback<void()> closeCallback_;
+    /// The pictures of the look, decoded only once it may be seen: most loads end while the screen is still dark.
+    std::vector<engine::Ref<engine::Texture>> lookPictures_;
     int pendingLoads_ = 0;
 };

@@ -1,4 +1,6 @@
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "layers/SplashScreen.h"
 #include "services/NoStoreNotice.h"
 #include "services/QDRMoreGameButton.h"
@@ -56,6 +58,20 @@ TEST_F(OverlaysTest, NeitherAnAdvertisementNorAFailedLoadHoldsTheSplashUp)
     EXPECT_EQ(closings, 2);
     EXPECT_EQ(harness.takeErrors().size(), 2u);
     EXPECT_EQ(AdsManager::getInstance()->timesRequested(ADS_TYPE_INTERSTITIAL), 1);
+}
+
+TEST_F(OverlaysTest, ASplashWhoseLoadsArriveWhileItsSceneFadesInDecodesNoneOfItsLook)
+{
+    TextureCache::get().setDecodesOnDemand(false);
+    harness.step();
+    const std::size_t before = Texture::getResidentBytes();
+    Scene* next = Scene::create();
+    auto* splash = SplashScreen::create(kSplash);
+    next->addChild(splash);
+    splash->loadImageAsync(kSheet);
+    Director::get().replaceScene(next, 1);
+    harness.waitForNo<SplashScreen>({}, 0.4f);
+    EXPECT_LT(Texture::getResidentBytes() - before, 4u << 20) << "more than the sheet was decoded";
 }
 
 TEST_F(OverlaysTest, ASplashThatGoesEarlyNeverCallsBack)
