@@ -14,6 +14,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Notifications.h"
 #include "engine/ui/Text.h"
@@ -76,6 +77,25 @@ constexpr std::array<Choice, 4> kChoices{{
      anchor::kCenter, 0.5f, 30, 1},
 }};
 
+/// What the games that come without a fade show first, decoded while the player chooses. It stays while the player is
+/// among the mini-games, so that it is decoded once, and not again each time the chooser comes back.
+struct FirstPictures {
+    std::vector<Ref<Texture>> textures;
+};
+
+void loadFirstPictures()
+{
+    std::vector<Ref<Texture>>& kept = service<FirstPictures>().textures;
+    if (!kept.empty())
+        return;
+    kept = TextureCache::get().loadDuring([] {
+        for (int index = 0; index < std::ssize(kChoices); ++index) {
+            if (kChoices[index].fadeSeconds == 0)
+                MiniGameLayer::loadFirstPictures(index);
+        }
+    });
+}
+
 void dropArmatures(bool usedInGame)
 {
     for (const Choice& choice : kChoices) {
@@ -133,6 +153,7 @@ bool MiniGamesScene::init()
 
     initCloud();
     initAnimations();
+    loadFirstPictures();
     if (gemsWon > 0)
         playGemAniamtion();
     AudioHelper::getInstance()->playMusic(sounds::kMiniGameMusic);
@@ -229,6 +250,7 @@ void MiniGamesScene::startGame(int index)
 void MiniGamesScene::leave()
 {
     dropArmatures(true);
+    service<FirstPictures>().textures.clear();
     Notifications::get().post(notices::kRefreshUi);
     Director::get().popScene();
     AudioHelper::getInstance()->playMusic(sounds::kHomeMusic);

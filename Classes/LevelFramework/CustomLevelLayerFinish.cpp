@@ -115,7 +115,8 @@ void CustomLevelLayer::setGameFinish(bool skipped, float delay, bool inOrder)
         finishGame();
         playSound(kStepDoneSound);
     }
-    runAfter(delay, [=, this] { openFinishPopup(inOrder); });
+    // The popup's pictures are decoded while it is on its way, so that the frame that opens it need not wait.
+    runAfter(delay, [=, this, pictures = FinishLayer::preloadPictures()] { openFinishPopup(inOrder); });
 }
 
 void CustomLevelLayer::openFinishPopup(bool inOrder)

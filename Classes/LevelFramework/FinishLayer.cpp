@@ -4,6 +4,8 @@
 #include "LevelFramework/CustomLevelLayer.h"
 #include "LevelFramework/LevelTexts.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Layout.h"
 
 using namespace engine;
 
@@ -22,6 +24,11 @@ FinishLayer* FinishLayer::create(CustomLevelLayer* step, bool inOrder)
     auto* popup = make<FinishLayer>();
     popup->setInOrder(inOrder);
     return popup->init(step) ? popup : nullptr;
+}
+
+std::vector<Ref<Texture>> FinishLayer::preloadPictures()
+{
+    return TextureCache::get().loadDuring([] { loadLayout(kLayout); });
 }
 
 bool FinishLayer::init(CustomLevelLayer* step)

@@ -2,6 +2,7 @@
 
 #include "EventHelper.h"
 #include "FrontEnd/MiniGamesScene.h"
+#include "MiniGames/Flying/SuperMan.h"
 #include "MiniGames/MiniFinishLayer.h"
 #include "MiniGames/MiniPauseLayer.h"
 #include "MiniGames/MiniTipsLayer.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/PhysicsScene.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Notifications.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -62,6 +64,14 @@ Scene* MiniGameLayer::createScene(int index)
 Scene* MiniGameLayer::createSceneOf(MiniGameIndex index)
 {
     return sceneFor(makeGame(index));
+}
+
+void MiniGameLayer::loadFirstPictures(int index)
+{
+    loadLayout(kLayout);
+    MiniTipsLayer::loadPictures(index);
+    if (index == kFlyingGame)
+        SuperMan::loadFirstPictures();
 }
 
 int MiniGameLayer::getCurrentGameIndex()

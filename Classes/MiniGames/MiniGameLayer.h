@@ -29,6 +29,9 @@ public:
     static engine::Scene* createSceneOf(MiniGameIndex index);
     /// The index of the game made last.
     static int getCurrentGameIndex();
+    /// Loads the pictures that a game shows in its first frame, without making it: one that comes without a fade has
+    /// no time to decode them.
+    static void loadFirstPictures(int index);
 
     /// Builds the top bar and opens the tips, with the game paused behind them. The layout is always the shell's.
     bool initWithUI(const std::string& file = {}, bool useTimer = true) override;

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "layers/VisibleRect.h"
 
 #include <array>
@@ -67,6 +68,14 @@ constexpr float kStepHold = 0.7f;
 constexpr float kStepFade = 0.3f;
 
 } // namespace
+
+void MiniTipsLayer::loadPictures(int index)
+{
+    loadLayout(kLayout);
+    SpriteFrameCache::get().preloadSheet(kSheet);
+    if (!SpriteFrameCache::get().has(kTipsPictures.at(index)))
+        SpriteFrame::create(kTipsPictures.at(index));
+}
 
 bool MiniTipsLayer::init(int index)
 {

@@ -6,6 +6,8 @@
 class MiniTipsLayer : public namespaceKW::CoverLayer {
 public:
     static MiniTipsLayer* create(int gameIndex) { return engine::create<MiniTipsLayer>(gameIndex); }
+    /// Loads the pictures that the tips of a game open with, without opening them.
+    static void loadPictures(int gameIndex);
     using CoverLayer::init;
     bool init(int index);
 

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsScene.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "layers/VisibleRect.h"
 
 using namespace engine;
@@ -50,6 +51,11 @@ bool hasGoneBy(const Node* node)
 }
 
 } // namespace
+
+void SuperMan::loadFirstPictures()
+{
+    TextureCache::get().load(kSky);
+}
 
 bool SuperMan::init()
 {

@@ -15,6 +15,8 @@ public:
     SuperMan() { needsPhysics = true; }
 
     static SuperMan* create() { return engine::create<SuperMan>(); }
+    /// Loads the sky, which is the largest picture of the first frame.
+    static void loadFirstPictures();
     bool init() override;
 
     int getCurrency() const override { return score / 10 * 10; }
