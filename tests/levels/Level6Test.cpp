@@ -37,6 +37,8 @@ void takePhotoAtNow(Harness& game)
     game.waitUntil("a fresh second", [] { return Clock::get().step() % kStepsPerSecond == 0; });
     Clock::get().setNow(kNow);
     pressCamera(game);
+    // The photo is written on another thread, and is there by the next frame.
+    game.step();
 }
 
 /// The share of the pixels in a part of the world that differ by more than JPEG would make them.
@@ -94,6 +96,7 @@ TEST_P(DressUpAtEveryShape, ThePhotoIsAJpegOfHerOutfitWithoutTheInterface)
     // In the midst of the twinkles and of her hop.
     wear(game, "dress", 6);
     pressCamera(game);
+    game.step();
     const std::string path = game.waitFor<ImageView>("pic").getPictureName();
     EXPECT_TRUE(files::read(path).value().starts_with("\xFF\xD8\xFF"));
     const Image photo = Image::load(path).value();

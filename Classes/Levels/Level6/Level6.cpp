@@ -51,6 +51,7 @@ bool Level6::init()
     if (!initWithUI(ItemPanel::kLayout))
         return false;
     setBackground(kBackground);
+    loadCardPictures();
     return initModel() && initWidget();
 }
 

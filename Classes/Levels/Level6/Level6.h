@@ -2,6 +2,11 @@
 
 #include "LevelFramework/CustomLevelLayer.h"
 #include "Levels/Common/ItemPanel.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+class ImageView;
+}
 
 /// The dress-up, a level of one step and no tools: choose her clothes, shoes and hair, then take a photo, which ends
 /// the level. Level6.cpp dresses her, and Level6Photo.cpp takes the photo.
@@ -37,8 +42,9 @@ private:
     void showOutfitBones();
     void showDelight();
 
+    /// Decodes the card's own pictures while she is dressed, since it opens in the frame of the shutter.
+    void loadCardPictures();
     void takePhoto();
-    bool savePhoto(const std::string& path) const;
     /// Without a path, the card has no picture.
     void showPhoto(const std::optional<std::string>& path);
     void finishPhoto();
@@ -56,5 +62,8 @@ private:
     bool wearingDress = true;
     /// As the card shows it.
     std::string photoDate;
+    /// The card's own pictures, decoded while she is dressed.
+    std::vector<engine::Ref<engine::Texture>> cardPictures;
+    engine::ImageView* photoPicture = nullptr;
     bool cameraHintPending = true;
 };

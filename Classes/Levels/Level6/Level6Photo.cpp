@@ -6,9 +6,11 @@
 #include "SavedGame.h"
 #include "ZOrder.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/BackgroundLoader.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -48,6 +50,11 @@ Action cardFlight()
 
 } // namespace
 
+void Level6::loadCardPictures()
+{
+    cardPictures = TextureCache::get().loadDuring([] { loadLayout(kCardLayout); });
+}
+
 void Level6::takePhoto()
 {
     playSound(kShutterSound);
@@ -59,17 +66,29 @@ void Level6::takePhoto()
     const long now = KWUtility::getCurrentTimeSeconds();
     const std::string path = files::writableFolder() + format(kPhotoName, now, kTitle);
     photoDate = KWUtility::getYMD(now);
-    showPhoto(savePhoto(path) ? std::optional(path) : std::nullopt);
-}
-
-bool Level6::savePhoto(const std::string& path) const
-{
     RenderTexture* film = RenderTexture::create(VisibleRect::visibleSize(), kPixelsPerPoint);
     if (!film)
-        return false;
+        return showPhoto(std::nullopt);
     film->draw(getBgLayer());
     film->draw(getContentLayer());
-    return film->read().save(path);
+    auto shot = std::make_shared<const Image>(film->read());
+
+    // Until the file is written and read back, the card shows the very pixels that went into it. Encoding and
+    // decoding take longer than a frame, and are done on another thread.
+    Ref<Texture> onCard = TextureCache::get().add(path, *shot);
+    auto written = std::make_shared<std::optional<Texture::Pixels>>();
+    BackgroundLoader::get().submit(
+        [shot, path, written] {
+            if (auto file = shot->save(path) ? Image::load(path) : std::nullopt)
+                written->emplace(std::move(*file));
+        },
+        [this, onCard, written, watched = Weak<Object>(this)] {
+            if (*written)
+                onCard->setPixels(std::move(**written));
+            else if (watched.get() && photoPicture)
+                photoPicture->setVisible(false);
+        });
+    showPhoto(path);
 }
 
 void Level6::showPhoto(const std::optional<std::string>& path)
@@ -85,6 +104,7 @@ void Level6::showPhoto(const std::optional<std::string>& path)
         AlbumScene::narrowToWindow(picture);
         if (path)
             picture->setPicture(*path);
+        photoPicture = picture;
     }
     if (auto* name = card->find<Text>("text_name"))
         name->setString(kTitle);
