@@ -98,4 +98,42 @@ TEST(HiddenParts, SmallPicturesStayBehindOrInFrontOfALargeOne)
     EXPECT_EQ(names, "BRB");
 }
 
+// What the queue learnt about a picture that stood still must not outlive a change to it or to what lies over it.
+TEST(HiddenParts, AChangeUnderOrOverAStillPictureIsDrawn)
+{
+    constexpr Vec2 kWindow{220, 580};
+    constexpr Vec2 kOnRed{500, 530};
+    const struct {
+        const char* change;
+        std::function<void(Sprite& back, Sprite& front)> make;
+        Vec2 point;
+        Color seen;
+    } cases[] = {
+        {"new pixels behind",
+         [](Sprite& back, Sprite&) { back.getTexture()->setPixels(Texture::Pixels(Image(600, 900, kGreen))); }, kWindow,
+         kGreen},
+        {"clear pixels in front",
+         [](Sprite&, Sprite& front) {
+             front.getTexture()->setPixels(Texture::Pixels(Image(kSide, kSide, {0, 0, 0, 0})));
+         },
+         kOnRed, kBlue},
+        {"a fade in front", [](Sprite&, Sprite& front) { front.setOpacity(128); }, kOnRed, {128, 0, 127}},
+        {"a move in front", [](Sprite&, Sprite& front) { front.setPositionX(620); }, {300, 400}, kBlue},
+        {"a move behind", [](Sprite& back, Sprite&) { back.setPositionX(-150); }, kWindow, kBlack},
+        {"a new order", [](Sprite& back, Sprite&) { back.setZOrder(1); }, kOnRed, kBlue},
+    };
+    for (const auto& each : cases) {
+        Harness game;
+        Sprite* back = game.show(Sprite::createWithTexture(Texture::create(Image(600, 900, kBlue), 1)));
+        Sprite* front = game.show(Sprite::createWithTexture(Texture::create(wall(), 1)));
+        for (Sprite* sprite : {back, front})
+            sprite->setPosition({320, 480});
+        for (int frame = 0; frame < 3; ++frame)
+            game.screenshot();
+
+        each.make(*back, *front);
+        EXPECT_TRUE(looksLike(colorAt(game.screenshot(), each.point), each.seen)) << each.change;
+    }
+}
+
 } // namespace

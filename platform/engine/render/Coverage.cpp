@@ -1,6 +1,7 @@
 #include "engine/render/Coverage.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
@@ -68,6 +69,13 @@ Coverage::Kind Coverage::between(Vec2 low, Vec2 high) const
                sums_[indexOf(right, top)].*count + sums_[indexOf(left, top)].*count;
     };
     return kindOf({inside(&Counts::showing), inside(&Counts::seeThrough)});
+}
+
+std::uint64_t Coverage::nextId()
+{
+    // Maps are made on the loading threads too.
+    static std::atomic<std::uint64_t> count;
+    return ++count;
 }
 
 Coverage::Kind Coverage::kindOf(Counts counts)

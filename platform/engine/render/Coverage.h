@@ -3,6 +3,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
 
+#include <cstdint>
+
 namespace engine {
 
 /// A coarse map of where a picture is clear and where it is opaque, which answers for any region in constant time.
@@ -14,6 +16,8 @@ public:
     explicit Coverage(Kind kind = Kind::Mixed) : whole_(kind) {}
     explicit Coverage(const Image& image);
 
+    /// Tells this map from every other made in the process, so that what was learnt from it can be kept.
+    std::uint64_t getId() const { return id_; }
     Kind ofWhole() const { return whole_; }
     /// What smooth sampling can meet between two corners, given as fractions of the size from the top left. In doubt
     /// it is `Mixed`.
@@ -29,6 +33,9 @@ private:
     static Kind kindOf(Counts counts);
     std::size_t indexOf(int column, int row) const { return static_cast<std::size_t>(row * (columns_ + 1) + column); }
 
+    static std::uint64_t nextId();
+
+    std::uint64_t id_ = nextId();
     Kind whole_ = Kind::Mixed;
     int columns_ = 0;
     int rows_ = 0;

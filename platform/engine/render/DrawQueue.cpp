@@ -12,6 +12,8 @@ constexpr float kSmallestTile = 24;
 constexpr float kMostColumns = 63;
 /// The share of a quad's side that is put down to rounding.
 constexpr float kRounding = 1e-6f;
+/// A footprint that no flush of so many targets has needed is forgotten.
+constexpr unsigned kForgetAfterUses = 16;
 
 /// Finds places on a quad, which run from 0 to 1 along its two sides.
 class Surface {
@@ -63,14 +65,23 @@ struct Outline {
     /// patches leave no seam.
     Outline cut(float Vec2::*axis, float limit, float side) const
     {
+        std::array<bool, 8> inside{};
+        std::size_t insideCount = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            insideCount += inside[i] = (corners[i].*axis - limit) * side >= 0;
+        // Most limits pass by most patches.
+        if (insideCount == count)
+            return *this;
         Outline kept;
+        if (insideCount == 0)
+            return kept;
         for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t next = i + 1 == count ? 0 : i + 1;
             const Vec2 from = corners[i];
-            const Vec2 to = corners[(i + 1) % count];
-            const bool inside = (from.*axis - limit) * side >= 0;
-            if (inside)
+            if (inside[i])
                 kept.add(from);
-            if (inside != ((to.*axis - limit) * side >= 0)) {
+            if (inside[i] != inside[next]) {
+                const Vec2 to = corners[next];
                 Vec2 crossing = from + (to - from) * ((limit - from.*axis) / (to.*axis - from.*axis));
                 crossing.*axis = limit;
                 kept.add(crossing);
@@ -104,10 +115,31 @@ void drawPart(const Quad& quad, const Rect& area, unsigned texture, Blend blend,
         batcher.add({{vertex(i), vertex(0), vertex(i + 1), vertex(i + 2)}}, texture, blend);
 }
 
+/// The first tile along an axis that a quad's upright box reaches, and the one past the last.
+std::pair<unsigned, unsigned> tilesAlong(const Quad& quad, float Vec2::*axis, float length, float tileSide)
+{
+    const auto& [a, b, c, d] = quad.corners;
+    const auto [low, high] = std::minmax({a.world.*axis, b.world.*axis, c.world.*axis, d.world.*axis});
+    return {static_cast<unsigned>(std::clamp(low, 0.0f, length) / tileSide),
+            static_cast<unsigned>(std::ceil(std::clamp(high, 0.0f, length) / tileSide))};
+}
+
 } // namespace
+
+std::size_t DrawQueue::PlacementHash::operator()(const Placement& placement) const
+{
+    std::uint64_t hash = 14695981039346656037u;
+    for (const std::uint32_t word : placement.bits)
+        hash = (hash ^ word) * 1099511628211u;
+    return hash;
+}
 
 void DrawQueue::begin(Size points)
 {
+    if (++uses_ % kForgetAfterUses == 0) {
+        std::erase_if(footprints_,
+                      [this](const auto& entry) { return uses_ - entry.second.lastUse >= kForgetAfterUses; });
+    }
     points_ = points;
     tileSide_ = std::max(kSmallestTile, std::ceil(points.width / kMostColumns));
     const auto rows = static_cast<std::size_t>(std::ceil(points.height / tileSide_));
@@ -119,10 +151,13 @@ void DrawQueue::flush()
 {
     std::ranges::fill(filled_, 0);
     for (const Item& item : items_ | std::views::reverse) {
-        if (item.large) {
+        if (!item.large)
+            continue;
+        if (const Footprint* footprint = footprintOf(item))
+            takeWantedTiles(item, *footprint);
+        else
             findWantedTiles(item);
-            mergeWantedTiles(item);
-        }
+        mergeWantedTiles(item);
     }
     for (const Item& item : items_) {
         if (!item.large)
@@ -134,34 +169,100 @@ void DrawQueue::flush()
     batcher_.flush();
 }
 
+namespace {
+
+/// What a quad shows in a tile, whatever lies in front of it.
+Coverage::Kind kindInTile(const Surface& surface, const Coverage& coverage, unsigned column, unsigned row,
+                          float tileSide, Size points)
+{
+    const Vec2 corner = Vec2{static_cast<float>(column), static_cast<float>(row)} * tileSide;
+    const Vec2 half =
+        Vec2{std::min(tileSide, points.width - corner.x), std::min(tileSide, points.height - corner.y)} / 2;
+    return surface.kindIn(corner + half, half, coverage);
+}
+
+bool clearPixelsCount(Blend blend)
+{
+    return blend == Blend::Replace || blend == Blend::Inside;
+}
+
+bool mayFill(const Quad& quad, Blend blend)
+{
+    return (blend == Blend::Normal || blend == Blend::Replace) && quad.corners[0].color.a == kOpaque;
+}
+
+} // namespace
+
 void DrawQueue::findWantedTiles(const Item& item)
 {
-    const auto& [a, b, c, d] = item.quad.corners;
-    const auto tilesAlong = [&](float Vec2::*axis, float length) {
-        const auto [low, high] = std::minmax({a.world.*axis, b.world.*axis, c.world.*axis, d.world.*axis});
-        return std::views::iota(static_cast<unsigned>(std::clamp(low, 0.0f, length) / tileSide_),
-                                static_cast<unsigned>(std::ceil(std::clamp(high, 0.0f, length) / tileSide_)));
-    };
+    const auto [firstColumn, endColumn] = tilesAlong(item.quad, &Vec2::x, points_.width, tileSide_);
+    const auto [firstRow, endRow] = tilesAlong(item.quad, &Vec2::y, points_.height, tileSide_);
+    const bool wantsClear = clearPixelsCount(item.blend);
+    const bool fills = mayFill(item.quad, item.blend);
     const Surface surface(item.quad);
-    const bool clearPixelsCount = item.blend == Blend::Replace || item.blend == Blend::Inside;
-    const bool mayFill = (item.blend == Blend::Normal || item.blend == Blend::Replace) && a.color.a == kOpaque;
-    const auto columns = tilesAlong(&Vec2::x, points_.width);
-
-    for (const unsigned row : tilesAlong(&Vec2::y, points_.height)) {
-        for (const unsigned column : columns) {
+    for (unsigned row = firstRow; row < endRow; ++row) {
+        for (unsigned column = firstColumn; column < endColumn; ++column) {
             const Row tile = Row{1} << column;
             if (filled_[row] & tile)
                 continue;
-            const Vec2 corner = Vec2{static_cast<float>(column), static_cast<float>(row)} * tileSide_;
-            const Vec2 half =
-                Vec2{std::min(tileSide_, points_.width - corner.x), std::min(tileSide_, points_.height - corner.y)} / 2;
-            const Coverage::Kind kind = surface.kindIn(corner + half, half, *item.coverage);
-            if (kind != Coverage::Kind::Clear || clearPixelsCount)
+            const Coverage::Kind kind = kindInTile(surface, *item.coverage, column, row, tileSide_, points_);
+            if (kind != Coverage::Kind::Clear || wantsClear)
                 wanted_[row] |= tile;
-            if (kind == Coverage::Kind::Opaque && mayFill)
+            if (kind == Coverage::Kind::Opaque && fills)
                 filled_[row] |= tile;
         }
     }
+}
+
+void DrawQueue::takeWantedTiles(const Item& item, const Footprint& footprint)
+{
+    const bool wantsClear = clearPixelsCount(item.blend);
+    const bool fills = mayFill(item.quad, item.blend);
+    const std::size_t rows = footprint.rows.size() / 2;
+    for (std::size_t i = 0; i < rows; ++i) {
+        Row& filled = filled_[footprint.firstRow + i];
+        wanted_[footprint.firstRow + i] |= (wantsClear ? footprint.reached : footprint.rows[i]) & ~filled;
+        if (fills)
+            filled |= footprint.rows[rows + i];
+    }
+}
+
+/// A quad seen for the first time may well move on, and is worked out tile by tile as it comes. Once it is seen again
+/// in the same place, its footprint is worth knowing.
+DrawQueue::Footprint* DrawQueue::footprintOf(const Item& item)
+{
+    const auto& [a, b, c, d] = item.quad.corners;
+    const std::uint64_t coverage = item.coverage->getId();
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    const Placement placement{{bits(a.world.x), bits(a.world.y), bits(b.world.x), bits(b.world.y), bits(c.world.x),
+                               bits(c.world.y), bits(d.world.x), bits(d.world.y), bits(a.texture.x), bits(a.texture.y),
+                               bits(d.texture.x), bits(d.texture.y), static_cast<std::uint32_t>(coverage),
+                               static_cast<std::uint32_t>(coverage >> 32), bits(tileSide_), bits(points_.width),
+                               bits(points_.height)}};
+    const auto [found, isNew] = footprints_.try_emplace(placement);
+    Footprint& footprint = found->second;
+    footprint.lastUse = uses_;
+    if (isNew)
+        return nullptr;
+    if (!footprint.known) {
+        const auto [firstColumn, endColumn] = tilesAlong(item.quad, &Vec2::x, points_.width, tileSide_);
+        const auto [firstRow, endRow] = tilesAlong(item.quad, &Vec2::y, points_.height, tileSide_);
+        const std::size_t rows = endRow > firstRow ? endRow - firstRow : 0;
+        footprint.firstRow = firstRow;
+        footprint.reached = endColumn > firstColumn ? ((Row{1} << (endColumn - firstColumn)) - 1) << firstColumn : 0;
+        footprint.rows.assign(2 * rows, 0);
+        const Surface surface(item.quad);
+        for (std::size_t i = 0; i < rows; ++i) {
+            for (unsigned column = firstColumn; column < endColumn; ++column) {
+                const Coverage::Kind kind = kindInTile(surface, *item.coverage, column,
+                                                       firstRow + static_cast<unsigned>(i), tileSide_, points_);
+                footprint.rows[i] |= kind != Coverage::Kind::Clear ? Row{1} << column : 0;
+                footprint.rows[rows + i] |= kind == Coverage::Kind::Opaque ? Row{1} << column : 0;
+            }
+        }
+        footprint.known = true;
+    }
+    return &footprint;
 }
 
 /// Each run of tiles grows upwards as far as it can. This uses the wanted tiles up.

@@ -4,6 +4,7 @@
 #include "engine/render/Coverage.h"
 
 #include <cstdint>
+#include <unordered_map>
 
 namespace engine {
 
@@ -21,10 +22,18 @@ public:
     /// The quad must be a parallelogram, and the texture's coverage must last until the flush.
     void add(const Quad& quad, unsigned texture, Blend blend, const Coverage& coverage)
     {
-        const bool large = isLarge(quad);
+        const auto& [a, b, c, d] = quad.corners;
+        next(std::abs((b.world - a.world).cross(c.world - a.world)), texture, blend, quad.corners[0].color, coverage) =
+            quad;
+    }
+    /// As `add`, for a quad of that area that the caller fills in with corners of that colour.
+    Quad& next(float area, unsigned texture, Blend blend, Color color, const Coverage& coverage)
+    {
+        const bool large = area >= kTilesOfLargeQuad * tileSide_ * tileSide_;
         if (!large && items_.empty())
-            return batcher_.add(quad, texture, blend);
-        items_.push_back({quad, texture, blend, large, &coverage});
+            return batcher_.next(texture, blend, color);
+        items_.push_back({{}, texture, blend, large, &coverage});
+        return items_.back().quad;
     }
     /// Due before any change of the clip, the stencil or the target.
     void flush();
@@ -45,13 +54,34 @@ private:
         const Item* item;
         Rect area;
     };
+    /// What decides where a large quad shows something: its corners, its picture's coverage and the tiles.
+    struct Placement {
+        /// The bits of the corners in the world, of the first and last in the texture, of the coverage's id, of the
+        /// tiles' side and of the target's size.
+        std::array<std::uint32_t, 17> bits;
 
-    bool isLarge(const Quad& quad) const
-    {
-        const auto& [a, b, c, d] = quad.corners;
-        return std::abs((b.world - a.world).cross(c.world - a.world)) >= kTilesOfLargeQuad * tileSide_ * tileSide_;
-    }
+        bool operator==(const Placement&) const = default;
+    };
+    struct PlacementHash {
+        std::size_t operator()(const Placement& placement) const;
+    };
+    /// The tiles in which a quad shows something and those that it fills, whatever lies in front of it. Most of a
+    /// scene stands still, so these are kept from one frame to the next.
+    struct Footprint {
+        std::size_t firstRow = 0;
+        /// The tiles of each row that the quad's upright box reaches.
+        Row reached = 0;
+        /// For each row from the first: the tiles in which it is not clear, then those in which it is opaque.
+        std::vector<Row> rows;
+        /// Whether it has been seen before and `rows` are known.
+        bool known = false;
+        unsigned lastUse = 0;
+    };
+
     void findWantedTiles(const Item& item);
+    /// What `findWantedTiles` would find, from the quad's footprint.
+    void takeWantedTiles(const Item& item, const Footprint& footprint);
+    Footprint* footprintOf(const Item& item);
     void mergeWantedTiles(const Item& item);
 
     /// Cutting up a quad of fewer tiles costs more than it saves.
@@ -64,6 +94,8 @@ private:
     std::vector<Patch> patches_; // Those of the frontmost item first.
     std::vector<Row> filled_;
     std::vector<Row> wanted_;
+    std::unordered_map<Placement, Footprint, PlacementHash> footprints_;
+    unsigned uses_ = 0;
 };
 
 } // namespace engine
