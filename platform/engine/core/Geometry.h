@@ -107,6 +107,15 @@ struct Rect {
     }
 };
 
+/// The rectangle that is to `to` as `rect` is to `from`.
+constexpr Rect remap(const Rect& rect, const Rect& from, const Rect& to)
+{
+    const float across = to.size.width / from.size.width;
+    const float up = to.size.height / from.size.height;
+    const Vec2 offset = rect.origin - from.origin;
+    return {to.origin + Vec2{offset.x * across, offset.y * up}, {rect.size.width * across, rect.size.height * up}};
+}
+
 /// Maps one coordinate space into another: where the two axes and the origin go.
 struct Transform {
     Vec2 xAxis{1, 0};

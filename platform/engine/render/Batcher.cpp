@@ -101,9 +101,9 @@ void applyBlend(Blend blend)
 }
 
 template <class T>
-void fillBuffer(GLenum kind, const std::vector<T>& items, GLenum usage)
+void fillBuffer(GLenum kind, const T* items, std::size_t count, GLenum usage)
 {
-    glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
+    glBufferData(kind, static_cast<GLsizeiptr>(count * sizeof(T)), items, usage);
 }
 
 } // namespace
@@ -112,7 +112,7 @@ Batcher::Batcher()
     : colorProgram_(makeProgram(kColorFragment)), plainProgram_(makeProgram(kPlainFragment, false)),
       tintProgram_(makeProgram(kTintFragment)), cutOutProgram_(makeProgram(kCutOutFragment))
 {
-    quads_.reserve(kCapacity);
+    quads_ = std::make_unique<Quad[]>(kCapacity);
     std::vector<GLushort> indices;
     indices.reserve(kCapacity * kQuadIndices.size());
     for (std::size_t quad = 0; quad < kCapacity; ++quad) {
@@ -122,7 +122,7 @@ Batcher::Batcher()
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size(), GL_STATIC_DRAW);
 }
 
 Batcher::~Batcher()
@@ -171,14 +171,14 @@ unsigned Batcher::chooseProgram() const
 
 void Batcher::flush()
 {
-    if (quads_.empty())
+    if (count_ == 0)
         return;
     glUseProgram(chooseProgram());
     glBindTexture(GL_TEXTURE_2D, texture_);
     applyBlend(blend_);
-    fillBuffer(GL_ARRAY_BUFFER, quads_, GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * kQuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
-    quads_.clear();
+    fillBuffer(GL_ARRAY_BUFFER, quads_.get(), count_, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count_ * kQuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+    count_ = 0;
     tinted_ = false;
     ++drawCalls_;
 }

@@ -5,6 +5,7 @@
 #include "engine/render/Blend.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,15 +35,17 @@ public:
     Batcher& operator=(const Batcher&) = delete;
     ~Batcher();
 
-    void add(const Quad& quad, unsigned texture, Blend blend)
+    void add(const Quad& quad, unsigned texture, Blend blend) { next(texture, blend, quad.corners[0].color) = quad; }
+    /// The place of the next quad, which the caller fills with corners of the given colour.
+    Quad& next(unsigned texture, Blend blend, Color color)
     {
-        if (texture != texture_ || blend != blend_ || quads_.size() == kCapacity) {
+        if (texture != texture_ || blend != blend_ || count_ == kCapacity) {
             flush();
             texture_ = texture;
             blend_ = blend;
         }
-        tinted_ |= quad.corners[0].color != kWhite;
-        quads_.push_back(quad);
+        tinted_ |= color != kWhite;
+        return quads_[count_++];
     }
     void flush();
 
@@ -61,7 +64,8 @@ private:
 
     unsigned chooseProgram() const;
 
-    std::vector<Quad> quads_;
+    std::unique_ptr<Quad[]> quads_;
+    std::size_t count_ = 0;
     unsigned texture_ = 0;
     Blend blend_ = Blend::Normal;
     bool tinted_ = false;

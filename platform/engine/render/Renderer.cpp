@@ -14,15 +14,6 @@ constexpr std::size_t kUploadBudget = 16 << 20;
 const Coverage kSolid(Coverage::Kind::Opaque);
 constexpr unsigned kAllStencilBits = 0xff;
 
-/// The rectangle that is to `to` as `rect` is to `from`.
-Rect remap(const Rect& rect, const Rect& from, const Rect& to)
-{
-    const float across = to.size.width / from.size.width;
-    const float up = to.size.height / from.size.height;
-    const Vec2 offset = rect.origin - from.origin;
-    return {to.origin + Vec2{offset.x * across, offset.y * up}, {rect.size.width * across, rect.size.height * up}};
-}
-
 /// What two rectangles share; it has no area if they lie apart.
 Rect overlap(const Rect& one, const Rect& other)
 {
@@ -30,43 +21,6 @@ Rect overlap(const Rect& one, const Rect& other)
     const Vec2 high{std::min(one.maxX(), other.maxX()), std::min(one.maxY(), other.maxY())};
     return Rect::between(low, {std::max(low.x, high.x), std::max(low.y, high.y)});
 }
-
-/// A box as it lies in the world: a corner and the two sides from it.
-struct Placed {
-    Placed(const Rect& box, const Transform& toWorld)
-        : corner(toWorld.apply(box.origin)), across(toWorld.xAxis * box.size.width), up(toWorld.yAxis * box.size.height)
-    {
-    }
-
-    /// Whether it lies wholly beyond one side of `area`; touching counts as beyond.
-    bool liesOutside(const Rect& area) const
-    {
-        const auto lowest = [](float start, float one, float other) {
-            return start + std::min(one, 0.0f) + std::min(other, 0.0f);
-        };
-        const auto highest = [](float start, float one, float other) {
-            return start + std::max(one, 0.0f) + std::max(other, 0.0f);
-        };
-        return highest(corner.x, across.x, up.x) <= area.minX() || lowest(corner.x, across.x, up.x) >= area.maxX() ||
-               highest(corner.y, across.y, up.y) <= area.minY() || lowest(corner.y, across.y, up.y) >= area.maxY();
-    }
-
-    Quad toQuad(const Rect& part, Color tint) const
-    {
-        const Color color = tint.a == kOpaque ? tint : tint * Color{tint.a, tint.a, tint.a};
-        // A texture's first row is its top one.
-        const float bottom = 1 - part.minY();
-        const float top = 1 - part.maxY();
-        return {{{{corner, {part.minX(), bottom}, color},
-                  {corner + across, {part.maxX(), bottom}, color},
-                  {corner + up, {part.minX(), top}, color},
-                  {corner + across + up, {part.maxX(), top}, color}}}};
-    }
-
-    Vec2 corner;
-    Vec2 across;
-    Vec2 up;
-};
 
 void setPixelBox(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& box)
 {
@@ -86,16 +40,58 @@ void clearTo(Color color)
 
 } // namespace
 
+/// A box as it lies in the world: a corner and the two sides from it.
+struct Renderer::Placed {
+    Placed(const Rect& box, const Transform& toWorld)
+        : corner(toWorld.apply(box.origin)), across(toWorld.xAxis * box.size.width), up(toWorld.yAxis * box.size.height)
+    {
+    }
+
+    /// Whether it lies wholly beyond one side of `area`; touching counts as beyond.
+    bool liesOutside(const Rect& area) const
+    {
+        const auto lowest = [](float start, float one, float other) {
+            return start + std::min(one, 0.0f) + std::min(other, 0.0f);
+        };
+        const auto highest = [](float start, float one, float other) {
+            return start + std::max(one, 0.0f) + std::max(other, 0.0f);
+        };
+        return highest(corner.x, across.x, up.x) <= area.minX() || lowest(corner.x, across.x, up.x) >= area.maxX() ||
+               highest(corner.y, across.y, up.y) <= area.minY() || lowest(corner.y, across.y, up.y) >= area.maxY();
+    }
+
+    float area() const { return std::abs(across.cross(up)); }
+
+    /// Gives the quad's corners the premultiplied colour and shows `part` of the texture on them.
+    void fill(Quad& quad, const Rect& part, Color color) const
+    {
+        // A texture's first row is its top one.
+        const float bottom = 1 - part.minY();
+        const float top = 1 - part.maxY();
+        quad.corners[0] = {corner, {part.minX(), bottom}, color};
+        quad.corners[1] = {corner + across, {part.maxX(), bottom}, color};
+        quad.corners[2] = {corner + up, {part.minX(), top}, color};
+        quad.corners[3] = {corner + across + up, {part.maxX(), top}, color};
+    }
+
+    Vec2 corner;
+    Vec2 across;
+    Vec2 up;
+};
+
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 // Pictures
 
-inline void Renderer::add(const Quad& quad, unsigned texture, Blend blend, const Coverage& coverage)
+inline void Renderer::add(const Placed& placed, const Rect& part, Color tint, unsigned texture, Blend blend,
+                          const Coverage& coverage)
 {
     const bool needsNoBlending =
-        blend == Blend::Normal && coverage.ofWhole() == Coverage::Kind::Opaque && quad.corners[0].color.a == kOpaque;
-    queue_->add(quad, texture, needsNoBlending ? Blend::Replace : blend, coverage);
+        blend == Blend::Normal && coverage.ofWhole() == Coverage::Kind::Opaque && tint.a == kOpaque;
+    const Color color = tint.a == kOpaque ? tint : tint * Color{tint.a, tint.a, tint.a};
+    placed.fill(queue_->next(placed.area(), texture, needsNoBlending ? Blend::Replace : blend, color, coverage), part,
+                color);
 }
 
 void Renderer::drawFrame(const SpriteFrame& frame, const Rect& box, const Transform& toWorld, Color tint, Blend blend)
@@ -125,13 +121,13 @@ void Renderer::drawTexture(Texture& texture, const Rect& part, const Rect& box, 
         texture.upload();
     texture.undrawnBytes_ = 0;
 
-    add(placed.toQuad(part, tint), texture.handle_, blend, texture.coverage_);
+    add(placed, part, tint, texture.handle_, blend, texture.coverage_);
 }
 
 void Renderer::fill(const Rect& box, const Transform& toWorld, Color color)
 {
     if (const Placed placed(box, toWorld); color.a > 0 && !placed.liesOutside(getVisibleArea()))
-        add(placed.toQuad({}, color), Batcher::kNoTexture, Blend::Normal, kSolid);
+        add(placed, {}, color, Batcher::kNoTexture, Blend::Normal, kSolid);
 }
 
 void Renderer::flush()

@@ -69,7 +69,10 @@ private:
         unsigned wanted = 0;
     };
 
-    void add(const Quad& quad, unsigned texture, Blend blend, const Coverage& coverage);
+    struct Placed;
+
+    void add(const Placed& placed, const Rect& part, Color tint, unsigned texture, Blend blend,
+             const Coverage& coverage);
     void flush();
     void applyClip();
     void applyStencilTest();

@@ -47,6 +47,7 @@ bool Sprite::setFrame(SpriteFrame* frame)
         return false;
     frame_ = frame;
     texture_ = frame->getTexture();
+    boxFor_ = {-1, -1};
     if (!fixedSize_)
         setContentSize(frame->getSize());
     return true;
@@ -55,16 +56,28 @@ bool Sprite::setFrame(SpriteFrame* frame)
 void Sprite::setFixedSize(Size size)
 {
     fixedSize_ = true;
+    boxFor_ = {-1, -1};
     setContentSize(size);
+}
+
+void Sprite::placeBox()
+{
+    boxFor_ = getContentSize();
+    const Size size = fixedSize_ ? boxFor_ : frame_->getSize();
+    const Size mirrored{flippedX_ ? -size.width : size.width, flippedY_ ? -size.height : size.height};
+    const Rect box = Rect::around(boxFor_.center(), mirrored);
+    const Rect whole{{}, frame_->getSize()};
+    // A frame trimmed of its clear edges covers only part of the box.
+    box_ = frame_->getBox() == whole ? box : remap(frame_->getBox(), whole, box);
 }
 
 void Sprite::draw(Renderer& renderer, const Transform& toWorld, Color tint)
 {
     if (!frame_)
         return;
-    const Size size = fixedSize_ ? getContentSize() : frame_->getSize();
-    const Size mirrored{flippedX_ ? -size.width : size.width, flippedY_ ? -size.height : size.height};
-    renderer.drawFrame(*frame_.get(), Rect::around(getContentSize().center(), mirrored), toWorld, tint, blend_);
+    if (getContentSize() != boxFor_)
+        placeBox();
+    renderer.drawTexture(*texture_, frame_->getTextureBox(), box_, toWorld, tint, blend_);
 }
 
 Action animateFrames(const std::vector<std::string>& names, float secondsEach)

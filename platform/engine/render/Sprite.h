@@ -35,8 +35,16 @@ public:
     void setFixedSize(Size size);
 
     /// Mirrors the picture, but not the children.
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setFlippedX(bool flipped)
+    {
+        flippedX_ = flipped;
+        boxFor_ = {-1, -1};
+    }
+    void setFlippedY(bool flipped)
+    {
+        flippedY_ = flipped;
+        boxFor_ = {-1, -1};
+    }
     bool isFlippedX() const { return flippedX_; }
     void setBlend(Blend blend) { blend_ = blend; }
 
@@ -44,12 +52,18 @@ protected:
     void draw(Renderer& renderer, const Transform& toWorld, Color tint) override;
 
 private:
+    void placeBox();
+
     Ref<SpriteFrame> frame_;
     Ref<Texture> texture_; // Marks the pixels as in use.
     Blend blend_ = Blend::Normal;
     bool flippedX_ = false;
     bool flippedY_ = false;
     bool fixedSize_ = false;
+    /// Where the picture is drawn in the sprite's own coordinates, and the content size that this was worked out for.
+    /// No content has a negative size, so one marks it as due again.
+    Rect box_;
+    Size boxFor_{-1, -1};
 };
 
 /// An action for sprites: shows each of the cached frames for `secondsEach`, and stays on the last.
