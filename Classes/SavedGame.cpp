@@ -3,6 +3,7 @@
 #include "EncodedStorage.h"
 #include "StoredKeys.h"
 #include "engine/core/Format.h"
+#include "engine/storage/Settings.h"
 
 #include <algorithm>
 #include <limits>
@@ -54,6 +55,13 @@ int highScore(int gameIndex)
 void recordScore(int gameIndex, int score)
 {
     raiseTo(storedKeys::highScore(gameIndex), score);
+}
+
+void recordGame(int gameIndex, int gems, int score)
+{
+    const Settings::Batch oneSave;
+    addGems(gems);
+    recordScore(gameIndex, score);
 }
 
 } // namespace SavedGame

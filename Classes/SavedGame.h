@@ -16,4 +16,7 @@ int highScore(int gameIndex);
 /// Keeps the score if it is the mini-game's best so far.
 void recordScore(int gameIndex, int score);
 
+/// The end of a mini-game: adds its winnings and keeps its score if it is the best, in one save.
+void recordGame(int gameIndex, int gems, int score);
+
 } // namespace SavedGame

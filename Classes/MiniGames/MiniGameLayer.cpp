@@ -183,8 +183,7 @@ void MiniGameLayer::finishGame()
     pauseGame();
     setTimeUpdateEnable(false);
     uiRoot->setEnabled(false);
-    SavedGame::addGems(getCurrency());
-    SavedGame::recordScore(getCurrentGameIndex(), score);
+    SavedGame::recordGame(getCurrentGameIndex(), getCurrency(), score);
 }
 
 void MiniGameLayer::popupFinishLayer()

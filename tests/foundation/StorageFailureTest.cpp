@@ -6,13 +6,13 @@
 #include "engine/render/Image.h"
 #include "support/Harness.h"
 #include "support/OrdinaryUser.h"
+#include "support/WriteLimit.h"
 
 #include <csignal>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <random>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -24,25 +24,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// While it lives, a write fails after a file's first few bytes.
-class FullDisk {
+/// A write fails after a file's first few bytes.
+class FullDisk : public WriteLimit {
 public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit full{kBytesFree, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    static constexpr rlim_t kBytesFree = 10;
-    rlimit limit_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    FullDisk() : WriteLimit(10) {}
 };
 
 /// Runs once on the stored settings and once on the XML store.

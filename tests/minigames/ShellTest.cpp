@@ -13,11 +13,15 @@
 #include "moves/MoleMoves.h"
 #include "services/Analytics.h"
 #include "support/Game.h"
+#include "support/TemporaryFolder.h"
+#include "support/WriteLimit.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -155,6 +159,33 @@ TEST_F(MiniGameShell, TwoEndingsInOneFramePayOnceAndKeepABetterRecord)
     EXPECT_EQ(waitForGameOver(game, "hasty"), (MiniGameResult{.score = 50, .record = 60, .gems = 20}));
     EXPECT_EQ(game.allShown<MiniFinishLayer>().size(), 1u);
     EXPECT_EQ(SavedGame::gemBalance(), 20);
+}
+
+TEST(MiniGameEnd, IsOneSaveSoThatAWriteCutShortKeepsNeitherItsGemsNorItsRecord)
+{
+    const auto playTwoTaps = [](Game& game) {
+        game.show(create<HastyGame>());
+        passTips(game, "hasty");
+        game.tap(VisibleRect::center());
+        game.tap(VisibleRect::center());
+    };
+    const TemporaryFolder whole;
+    const TemporaryFolder cut;
+    {
+        Game game({.dataFolder = whole.path()});
+        playTwoTaps(game);
+        waitForGameOver(game, "hasty");
+    }
+    {
+        Game game({.dataFolder = cut.path()});
+        playTwoTaps(game);
+        const WriteLimit lastSaveCutShort(std::filesystem::file_size(whole.path() + "settings.json") - 1);
+        waitForGameOver(game, "hasty");
+        EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("settings.json: cannot be written")));
+    }
+    const Harness relaunched({.dataFolder = cut.path()});
+    EXPECT_EQ(SavedGame::gemBalance(), 0);
+    EXPECT_EQ(SavedGame::highScore(MiniGameLayer::getCurrentGameIndex()), 0);
 }
 
 TEST_F(MiniGameShell, AFullPurseDoesNotOverflow)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -33,7 +34,17 @@ std::string Settings::getString(const std::string& key) const
 void Settings::setString(const std::string& key, const std::string& value)
 {
     values_[key] = value;
-    save();
+    if (batches_ > 0)
+        unsaved_ = true;
+    else
+        save();
+}
+
+Settings::Batch::~Batch()
+{
+    Settings& settings = get();
+    if (--settings.batches_ == 0 && std::exchange(settings.unsaved_, false))
+        settings.save();
 }
 
 bool Settings::load()

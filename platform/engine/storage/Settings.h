@@ -15,8 +15,19 @@ public:
 
     /// Empty for a key that was never set.
     std::string getString(const std::string& key) const;
-    /// Sets a UTF-8 text and saves at once. A failed save is logged, and the next set tries again.
+    /// Sets a UTF-8 text and saves at once, or when the last `Batch` goes. A failed save is logged, and the next set
+    /// tries again.
     void setString(const std::string& key, const std::string& value);
+
+    /// While one lives, the sets wait, and when the last one goes they are saved together: the file holds all of them
+    /// or none.
+    class Batch {
+    public:
+        Batch() { ++get().batches_; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
 private:
     bool load();
@@ -25,6 +36,8 @@ private:
     std::string path_;
     std::map<std::string, std::string> values_;
     bool mayReplaceFile_; // False while the file holds something that has not been read.
+    int batches_ = 0;
+    bool unsaved_ = false;
 };
 
 } // namespace engine
