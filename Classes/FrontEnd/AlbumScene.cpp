@@ -97,7 +97,9 @@ void AlbumScene::loadPhoto()
     if (s_Photo.empty())
         return;
     const std::string& photo = s_Photo[photoIndex];
-    photoView->setPicture(files::writableFolder() + photo);
+    // A photo that cannot be read leaves its page empty rather than showing the one before under this one's name.
+    if (!photoView->setPicture(files::writableFolder() + photo))
+        photoView->clearPicture();
     dayText->setString(kCaptionIndent + dayOf(photo));
     nameText->setString(kCaptionIndent + titleOf(photo));
 }

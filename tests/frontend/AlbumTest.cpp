@@ -4,6 +4,7 @@
 #include "frontend/Screens.h"
 #include "libs/vrk_extends/KWUtility.h"
 #include "moves/MapMoves.h"
+#include "support/Pictures.h"
 
 using namespace engine;
 using namespaceKW::KWUtility;
@@ -63,18 +64,36 @@ TEST(Album, ReadsTheDayAndTheTitleFromAnyName)
     }
 }
 
-TEST(Album, ADamagedPhotoIsLoggedAndThePagesStillTurn)
+TEST(Album, APhotoThatCannotBeShownLeavesItsPageEmptyAndThePagesStillTurn)
 {
+    using namespace std::string_literals;
     Game game;
-    files::writeAtomically(files::writableFolder() + "1_Torn.jpg", "\xff\xd8\xff not a picture");
-    Image(8, 12).save(files::writableFolder() + "2_Whole.jpg");
-    showAlbumOf(game, {"1_Torn.jpg", "2_Whole.jpg"});
-    game.screenshot();
-    EXPECT_EQ(game.takeErrors().size(), 1u);
-    EXPECT_EQ(textOf(game, "text_name"), "  Torn");
+    const std::string folder = files::writableFolder();
+    Image(8, 12, kRed).save(folder + "1_Whole.jpg");
+    Image(8193, 2, kRed).save(folder + "6_Huge.jpg");
+    const std::string whole = *files::read(folder + "1_Whole.jpg");
+    const std::pair<std::string, std::string> damaged[] = {{"2_Empty.jpg", ""},
+                                                           {"3_Torn.jpg", "\xff\xd8\xff not a picture"},
+                                                           {"4_Short.jpg", whole.substr(0, whole.size() / 2)},
+                                                           {"5_Other.jpg", "GIF89a\x08\x00\x0c\x00"s}};
+    for (const auto& [name, bytes] : damaged)
+        files::writeAtomically(folder + name, bytes);
 
-    game.tap("btn_next");
-    EXPECT_TRUE(game.waitFor<ImageView>("pic").getPictureName().ends_with("2_Whole.jpg"));
+    for (const std::string name : {"2_Empty.jpg", "3_Torn.jpg", "4_Short.jpg", "5_Other.jpg", "6_Huge.jpg"}) {
+        showAlbumOf(game, {"1_Whole.jpg", name});
+        const auto& picture = game.waitFor<ImageView>("pic");
+        const auto shownColor = [&] { return colorAt(game.screenshot(), picture.getWorldCenter()); };
+        ASSERT_TRUE(looksLike(shownColor(), kRed, 16));
+
+        game.tap("btn_next");
+        EXPECT_EQ(game.takeErrors().size(), 1u) << name;
+        EXPECT_EQ(textOf(game, "text_name"), "  " + name.substr(2, name.size() - 6));
+        EXPECT_EQ(picture.getPictureName(), "") << name;
+        EXPECT_FALSE(looksLike(shownColor(), kRed, 64)) << name << " shows the photo before it";
+
+        game.tap("btn_next");
+        EXPECT_TRUE(picture.getPictureName().ends_with("1_Whole.jpg"));
+    }
 }
 
 TEST(Album, PhotosThatWereTurnedOverDoNotPileUpInMemory)

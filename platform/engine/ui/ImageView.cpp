@@ -18,6 +18,13 @@ bool ImageView::setPicture(const std::string& picture)
     return true;
 }
 
+void ImageView::clearPicture()
+{
+    frame_ = nullptr;
+    pictureName_.clear();
+    look_ = nullptr;
+}
+
 void ImageView::setSlices(Borders borders)
 {
     slices_ = borders;

@@ -24,6 +24,8 @@ public:
 
     /// Shows the cached frame of that name or, failing that, the file. A failure is logged and changes nothing.
     bool setPicture(const std::string& picture);
+    /// Shows no picture, at the same size.
+    void clearPicture();
     /// The frame or file that is shown; empty for none.
     const std::string& getPictureName() const { return pictureName_; }
     /// From now on only the middle of the picture stretches, and these borders keep their size.
