@@ -122,7 +122,7 @@ bool CustomLevelLayer::showGuide(const char* voice, const char* text, float seco
 
 bool CustomLevelLayer::initWithUI(const std::string& layout)
 {
-    toolPlate = Sprite::create(kPlate);
+    TextureCache::get().loadDuring([this] { toolPlate = Sprite::create(kPlate); }, showsToolPlate());
     if (!toolPlate || !BaseGameLayer::initWithUI(layout, false))
         return false;
 
@@ -131,6 +131,7 @@ bool CustomLevelLayer::initWithUI(const std::string& layout)
     toolPlate->setAnchor(anchor::kBottom);
     _G_SetPosition(toolPlate, kDesignSize.width / 2, kPlateY, BORDER_DESIGN, BORDER_BOTTOM);
     addToContentLayer(toolPlate, zorder::kToolPlate);
+    toolPlate->setVisible(showsToolPlate());
     refreshUI();
     return true;
 }

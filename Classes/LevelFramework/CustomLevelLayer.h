@@ -178,6 +178,8 @@ protected:
 
     /// Requests what all levels share. A first step adds its own loads.
     virtual void loadResourcesAsync();
+    /// False for a step that hides the tool plate from the start, which then never decodes its picture.
+    virtual bool showsToolPlate() const { return true; }
     // Loads that the first step waits for.
     void addImageAsync(const std::string& file);
     void addSheetAsync(const std::string& file);

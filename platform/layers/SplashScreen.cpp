@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 constexpr float kTurnSeconds = 1.6f;
 /// Time enough to decode the look on other threads before it is drawn.
-constexpr float kLookLeadSeconds = 0.15f;
+constexpr float kLookLeadSeconds = 0.1f;
 } // namespace
 
 SplashScreen* SplashScreen::create(const std::string& layout, std::optional<ADS_TYPE> advertisement)

@@ -91,6 +91,8 @@ void Level1::loadResourcesAsync()
     addSheetAsync(kSheet);
     addArmatureFileInfoAsync(kModelFile);
     addArmatureFileInfoAsync(kSprayHeadFile);
+    for (const std::string& file : Level1_index::armatureFiles())
+        addArmatureFileInfoAsync(file);
 }
 
 bool Level1::init()

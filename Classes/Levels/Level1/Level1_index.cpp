@@ -13,6 +13,11 @@ constexpr auto kArmatureFiles = {
 
 } // namespace
 
+std::vector<std::string> Level1_index::armatureFiles()
+{
+    return {kArmatureFiles.begin(), kArmatureFiles.end()};
+}
+
 Level1_index::~Level1_index()
 {
     for (const char* file : kArmatureFiles)

@@ -75,7 +75,8 @@ void fillIcon(Sprite* icon)
 void Level3_4_FindBlood::preload()
 {
     SpriteFrameCache::preloadSheet(kSheet);
-    TextureCache::get().load(kSlide);
+    for (const char* picture : {kSlide, kStrip})
+        TextureCache::get().load(picture);
 }
 
 bool Level3_4_FindBlood::init(Level3_4* owner)

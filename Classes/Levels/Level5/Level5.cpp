@@ -83,7 +83,6 @@ bool Level5::init()
 
 bool Level5::initModel()
 {
-    toolPlate->setVisible(false);
     model = Armature::create("level_5");
     if (!model || !model->display("eyelash"))
         return false;

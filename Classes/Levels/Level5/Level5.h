@@ -28,6 +28,7 @@ public:
     void onToolUp(KWTool* tool, engine::Vec2 point) override;
 
 protected:
+    bool showsToolPlate() const override { return false; }
     void onEnter() override;
     void loadResourcesAsync() override;
     void uiButtonCallback(engine::Widget* sender, engine::TouchEvent event) override;

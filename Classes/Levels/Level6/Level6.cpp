@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 
 using namespace engine;
 
@@ -43,7 +44,8 @@ void Level6::loadResourcesAsync()
 {
     addArmatureFileInfoAsync(kModelFile);
     addImageAsync(kBackground);
-    CustomLevelLayer::loadResourcesAsync();
+    // The tools' sheets and the fireworks of other levels, which the dress-up never shows.
+    TextureCache::get().loadDuring([this] { CustomLevelLayer::loadResourcesAsync(); }, false);
 }
 
 bool Level6::init()
@@ -57,7 +59,6 @@ bool Level6::init()
 
 bool Level6::initModel()
 {
-    toolPlate->setVisible(false);
     model = Armature::create("level_6");
     tableSprite = Sprite::create(kTable);
     if (!model || !tableSprite)

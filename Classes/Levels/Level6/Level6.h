@@ -18,6 +18,7 @@ public:
     bool isLastScene() const override { return true; }
 
 protected:
+    bool showsToolPlate() const override { return false; }
     void loadResourcesAsync() override;
     bool init() override;
     void onEnter() override;
