@@ -14,7 +14,7 @@ constexpr std::string_view kRevision = "sound 5";
 /// Roughly the seconds that a recipe takes on one core, as measured on the game's sounds.
 double costOf(const sound::Recipe& recipe)
 {
-    const std::map<std::string, double> perSource = {{"tune", 2.5}, {"say", 0.8}, {"play", 0.3}};
+    const std::map<std::string, double> perSource = {{"tune", 2.5}, {"say", 0.8}, {"princess", 1.2}, {"play", 0.3}};
     constexpr double kOtherSource = 0.05;
     double cost = 0;
     for (const sound::Layer& layer : recipe.layers)
