@@ -84,8 +84,8 @@ Renderer::~Renderer() = default;
 
 // Pictures
 
-inline void Renderer::add(const Placed& placed, const Rect& part, Color tint, unsigned texture, Blend blend,
-                          const Coverage& coverage)
+[[gnu::always_inline]] inline void Renderer::add(const Placed& placed, const Rect& part, Color tint, unsigned texture,
+                                                 Blend blend, const Coverage& coverage)
 {
     const bool needsNoBlending =
         blend == Blend::Normal && coverage.ofWhole() == Coverage::Kind::Opaque && tint.a == kOpaque;

@@ -252,6 +252,8 @@ void Node::visit(Renderer& renderer, const Transform& parentToWorld, Color paren
 
 void Node::drawSubtree(Renderer& renderer, const Transform& toWorld, Color tint)
 {
+    if (children_.empty())
+        return draw(renderer, toWorld, tint);
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->z_ < 0; ++child)
         (*child)->visit(renderer, toWorld, tint);
