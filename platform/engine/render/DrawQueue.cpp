@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <ranges>
+#include <span>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -100,7 +102,7 @@ struct Outline {
     std::size_t count = 0;
 };
 
-void drawPart(const Quad& quad, const Rect& area, unsigned texture, Blend blend, Batcher& batcher)
+void drawPart(const Quad& quad, const Rect& area, std::vector<Quad>& parts)
 {
     const auto& [a, b, c, d] = quad.corners;
     const Outline part = Outline{{a.world, b.world, d.world, c.world}, 4}
@@ -112,7 +114,7 @@ void drawPart(const Quad& quad, const Rect& area, unsigned texture, Blend blend,
     const auto vertex = [&](std::size_t i) { return surface.vertexAt(part.corners[std::min(i, part.count - 1)]); };
     // A fan around the first corner, two triangles at a time.
     for (std::size_t i = 1; i + 1 < part.count; i += 2)
-        batcher.add({{vertex(i), vertex(0), vertex(i + 1), vertex(i + 2)}}, texture, blend);
+        parts.push_back({{vertex(i), vertex(0), vertex(i + 1), vertex(i + 2)}});
 }
 
 /// The first tile along an axis that a quad's upright box reaches, and the one past the last.
@@ -150,20 +152,36 @@ void DrawQueue::begin(Size points)
 void DrawQueue::flush()
 {
     std::ranges::fill(filled_, 0);
-    for (const Item& item : items_ | std::views::reverse) {
+    ++flushes_;
+    for (Item& item : items_ | std::views::reverse) {
         if (!item.large)
             continue;
-        if (const Footprint* footprint = footprintOf(item))
+        if (Footprint* footprint = footprintOf(item)) {
             takeWantedTiles(item, *footprint);
-        else
+            if (std::exchange(footprint->taken, flushes_) != flushes_)
+                item.footprint = footprint;
+        } else {
             findWantedTiles(item);
-        mergeWantedTiles(item);
+        }
+        reuseParts(item);
+        if (!item.drawsKeptParts)
+            mergeWantedTiles(item);
     }
     for (const Item& item : items_) {
-        if (!item.large)
+        if (!item.large) {
             batcher_.add(item.quad, item.texture, item.blend);
-        for (; !patches_.empty() && patches_.back().item == &item; patches_.pop_back())
-            drawPart(item.quad, patches_.back().area, item.texture, item.blend, batcher_);
+            continue;
+        }
+        std::vector<Quad>& parts = item.footprint ? item.footprint->parts : parts_;
+        if (!item.drawsKeptParts) {
+            parts.clear();
+            for (; !patches_.empty() && patches_.back().item == &item; patches_.pop_back())
+                drawPart(item.quad, patches_.back().area, parts);
+            if (item.footprint)
+                item.footprint->partsKnown = true;
+        }
+        for (const Quad& part : parts)
+            batcher_.add(part, item.texture, item.blend);
     }
     items_.clear();
     batcher_.flush();
@@ -263,6 +281,24 @@ DrawQueue::Footprint* DrawQueue::footprintOf(const Item& item)
         footprint.known = true;
     }
     return &footprint;
+}
+
+void DrawQueue::reuseParts(Item& item)
+{
+    Footprint* footprint = item.footprint;
+    if (!footprint)
+        return;
+    const auto wanted = std::span(wanted_).subspan(footprint->firstRow, footprint->rows.size() / 2);
+    const Color color = item.quad.corners[0].color;
+    item.drawsKeptParts =
+        footprint->partsKnown && footprint->partsColor == color && std::ranges::equal(wanted, footprint->partsWanted);
+    if (item.drawsKeptParts) {
+        std::ranges::fill(wanted, 0);
+    } else {
+        footprint->partsWanted.assign(wanted.begin(), wanted.end());
+        footprint->partsColor = color;
+        footprint->partsKnown = false;
+    }
 }
 
 /// Each run of tiles grows upwards as far as it can. This uses the wanted tiles up.

@@ -32,7 +32,7 @@ public:
         const bool large = area >= kTilesOfLargeQuad * tileSide_ * tileSide_;
         if (!large && items_.empty())
             return batcher_.next(texture, blend, color);
-        items_.push_back({{}, texture, blend, large, &coverage});
+        items_.push_back({{}, texture, blend, large, &coverage, nullptr, false});
         return items_.back().quad;
     }
     /// Due before any change of the clip, the stencil or the target.
@@ -42,12 +42,17 @@ private:
     /// A bit for each tile of a row, the leftmost lowest.
     using Row = std::uint64_t;
 
+    struct Footprint;
     struct Item {
         Quad quad;
         unsigned texture;
         Blend blend;
         bool large;
         const Coverage* coverage;
+        /// Where its parts are kept for the next frame, if they are.
+        Footprint* footprint;
+        /// Whether they are the same as in the last frame.
+        bool drawsKeptParts;
     };
     /// An area in which a large item is to be drawn.
     struct Patch {
@@ -76,6 +81,13 @@ private:
         /// Whether it has been seen before and `rows` are known.
         bool known = false;
         unsigned lastUse = 0;
+        /// What was drawn of it the last time, for the wanted tiles of each row from the first and that colour.
+        std::vector<Quad> parts;
+        std::vector<Row> partsWanted;
+        Color partsColor;
+        bool partsKnown = false;
+        /// The flush that took the parts. Where one quad is drawn twice in one flush, only one keeps them.
+        unsigned taken = 0;
     };
 
     void findWantedTiles(const Item& item);
@@ -83,6 +95,8 @@ private:
     void takeWantedTiles(const Item& item, const Footprint& footprint);
     Footprint* footprintOf(const Item& item);
     void mergeWantedTiles(const Item& item);
+    /// Lets the item draw what it drew in the last frame, if its wanted tiles and colour are the same.
+    void reuseParts(Item& item);
 
     /// Cutting up a quad of fewer tiles costs more than it saves.
     static constexpr float kTilesOfLargeQuad = 16;
@@ -96,6 +110,8 @@ private:
     std::vector<Row> wanted_;
     std::unordered_map<Placement, Footprint, PlacementHash> footprints_;
     unsigned uses_ = 0;
+    unsigned flushes_ = 0;
+    std::vector<Quad> parts_;
 };
 
 } // namespace engine
