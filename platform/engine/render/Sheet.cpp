@@ -50,9 +50,10 @@ std::optional<Sheet> Sheet::read(const std::string& file, const tinyxml2::XMLEle
     return sheet;
 }
 
-bool Sheet::addFramesTo(FrameMap& frames) const
+bool Sheet::addFramesTo(FrameMap& frames, Texture* texture) const
 {
-    Texture* texture = TextureCache::get().load(imageFile);
+    if (!texture)
+        texture = TextureCache::get().load(imageFile);
     if (!texture)
         return false;
     for (const auto& [name, region] : regions) {

@@ -20,9 +20,10 @@ struct Sheet {
     static std::optional<Sheet> read(const std::string& file, const tinyxml2::XMLElement& root, const char* entry,
                                      const char* key);
 
-    /// Adds a frame for each name that `frames` does not hold yet, on the image's texture from the cache. False when
-    /// the image cannot be loaded. Main thread only; load `imageFile` in the background first to make it quick.
-    bool addFramesTo(FrameMap& frames) const;
+    /// Adds a frame for each name that `frames` does not hold yet, on the image's texture, which comes from the cache
+    /// unless it is given. False when the image cannot be loaded. Main thread only; load `imageFile` in the background
+    /// first to make it quick.
+    bool addFramesTo(FrameMap& frames, Texture* texture = nullptr) const;
 
     std::string imageFile;
     float density = kPictureDensity;

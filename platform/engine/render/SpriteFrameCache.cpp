@@ -23,7 +23,7 @@ void SpriteFrameCache::addSheetAsync(Object* owner, const std::string& file, std
     }
     TextureCache::get().loadAsync(owner, sheet->imageFile, [this, sheet, done](Texture* texture) {
         if (texture)
-            sheet->addFramesTo(frames_);
+            sheet->addFramesTo(frames_, texture);
         if (done)
             done();
     });
