@@ -2,6 +2,7 @@
 
 #include "core/Files.h"
 #include "core/Program.h"
+#include "sound/Voices.h"
 
 #include <memory>
 #include <sstream>
@@ -61,10 +62,9 @@ Clip Studio::perform(const std::string& abc) const
 Clip Studio::speak(const std::string& text, double pace) const
 {
     writeFile(folder_ / "line.txt", text);
-    writeFile(folder_ / "voice.scm", "(voice_cmu_us_slt_arctic_hts)\n"
-                                     "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" " +
-                                         std::to_string(pace) + "))))\n" + kPronunciations);
-    run("text2wave -eval voice.scm line.txt -o line.wav");
+    speakLine("(voice_cmu_us_slt_arctic_hts)\n" + kPronunciations,
+              "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" " + std::to_string(pace) + "))))",
+              folder_ / "line.txt", folder_ / "line.wav");
     return record("line.wav", "gain -6");
 }
 

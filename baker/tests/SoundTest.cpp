@@ -95,6 +95,15 @@ TEST_F(Sound, ALoopIsExactRingsIntoItsStartAndLiesWellBelowSpeech)
     EXPECT_GT(music.peak(), -30) << "the last note is heard before the first";
 }
 
+TEST_F(Sound, ALineSoundsTheSameWhateverWasSpokenBeforeIt)
+{
+    const Studio studio(root / "studio");
+    const std::vector<float> first = studio.speak("Well done, doctor!").mono();
+    const std::vector<float> slow = studio.speak("Open wide.", 0.7).mono();
+    EXPECT_GT(slow.size(), studio.speak("Open wide.").mono().size() * 1.2) << "a slower pace speaks more slowly";
+    EXPECT_TRUE(studio.speak("Well done, doctor!").mono() == first);
+}
+
 TEST_F(Sound, BakesTheSameBytesUntilATuneChanges)
 {
     const std::string recipe = "effect \"Sounds/a b.mp3\" within 5\n 0 0 tune tune.abc\n 0 -9 swell 1 pinknoise";
