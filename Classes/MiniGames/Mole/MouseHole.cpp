@@ -11,12 +11,17 @@ constexpr float kWaitSeconds = 1;
 constexpr Rect kHitBox{{-80, -120}, {160, 160}};
 } // namespace
 
-bool MouseHole::init(const std::string& armatureName)
+bool MouseHole::init(const std::string& armatureName, const std::string& appear, const std::string& disappear,
+                     const std::string& hit)
 {
-    return initHole(armatureName);
+    this->armatureName = armatureName;
+    appearMovement = appear;
+    disappearMovement = disappear;
+    hitMovement = hit;
+    return initHole();
 }
 
-bool MouseHole::initHole(const std::string& armatureName)
+bool MouseHole::initHole()
 {
     armature = Armature::create(armatureName);
     if (!armature)
@@ -29,7 +34,7 @@ bool MouseHole::initHole(const std::string& armatureName)
 
 void MouseHole::setHole(MouseHoleType type, std::string appear, std::string disappear, std::string hit)
 {
-    holeType = type;
+    setHoleType(type);
     appearMovement = std::move(appear);
     disappearMovement = std::move(disappear);
     hitMovement = std::move(hit);
@@ -37,12 +42,16 @@ void MouseHole::setHole(MouseHoleType type, std::string appear, std::string disa
 
 void MouseHole::appear()
 {
+    if (appearMovement.empty())
+        return;
     armature->play(appearMovement, Loop::Once);
     holeState = HOLE_APPEAR;
 }
 
 void MouseHole::onhit()
 {
+    if (hitMovement.empty())
+        return;
     cancelTimer(kWaitTimer);
     armature->play(hitMovement, Loop::Once);
     holeState = HOLE_HIT;
@@ -69,6 +78,8 @@ void MouseHole::changeHoleWait()
 
 void MouseHole::changeHoleDisappear()
 {
+    if (disappearMovement.empty())
+        return;
     armature->play(disappearMovement, Loop::Once);
     holeState = HOLE_DISAPPEAR;
 }
