@@ -23,7 +23,7 @@ public:
 
 protected:
     void gameStart() override;
-    void onSecondPlayed() override { addScore(speedFactor); }
+    void onSecondPlayed() override { addScore(scoreFactor()); }
 
 private:
     enum class SlowState { Driving, Braking, Recovering };
@@ -42,6 +42,8 @@ private:
     void slowDown();
     void updateMySpeed();
     void doSetMySpeed(int speed);
+    /// The points a second scores: one for each tenth of the road's speed.
+    int scoreFactor() const { return speedFactor; }
 
     /// What rushes past: the road's markings and the palms beside it.
     engine::Armature* background = nullptr;
@@ -49,7 +51,7 @@ private:
     Car* myCar = nullptr;
     /// The cars and roadblocks on the road.
     std::vector<engine::Ref<Car>> cars;
-    /// The road's speed in tenths, which is also what a second scores.
+    /// The road's speed in tenths.
     int speedFactor = racing::kFullSpeed;
     SlowState slowState = SlowState::Driving;
     bool canSwipe = true;
