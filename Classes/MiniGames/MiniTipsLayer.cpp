@@ -41,15 +41,25 @@ constexpr std::array<const char*, kMiniGameCount> kTipsPictures{
     "MiniGames/Unification/tips.png",
 };
 
-/// Each line with the seconds from its start to that of the next.
-const std::array<std::vector<_SoundEffect>, kMiniGameCount> MINI_TIPS_VOICE{{
-    {{"Levels/VoiceOver/mini_3.mp3", 4}},
-    {{"Levels/VoiceOver/mini_frog.mp3", 4}},
-    {{"Levels/VoiceOver/mini_4_1.mp3", 7}, {"Levels/VoiceOver/mini_4_2.mp3", 0}},
-    {{"Levels/VoiceOver/mini_1.mp3", 3}},
-    {{"Levels/VoiceOver/mini_racing.mp3", 5}},
-    {{"Levels/VoiceOver/mini_climbing.mp3", 4}},
-    {{"Levels/VoiceOver/mini_tiles.mp3", 4}},
+/// Up to two lines for each game, "" for none.
+constexpr std::array<std::array<const char*, 2>, kMiniGameCount> MINI_TIPS_VOICE{{
+    {"Levels/VoiceOver/mini_3.mp3", ""},
+    {"Levels/VoiceOver/mini_frog.mp3", ""},
+    {"Levels/VoiceOver/mini_4_1.mp3", "Levels/VoiceOver/mini_4_2.mp3"},
+    {"Levels/VoiceOver/mini_1.mp3", ""},
+    {"Levels/VoiceOver/mini_racing.mp3", ""},
+    {"Levels/VoiceOver/mini_climbing.mp3", ""},
+    {"Levels/VoiceOver/mini_tiles.mp3", ""},
+}};
+/// For each line, the seconds from its start to that of the next.
+constexpr std::array<std::array<float, 2>, kMiniGameCount> MINI_TIPS_VOICE_WAIT{{
+    {4, 0},
+    {4, 0},
+    {7, 0},
+    {3, 4},
+    {5, 0},
+    {4, 0},
+    {4, 0},
 }};
 
 struct CountDownStep {
@@ -118,7 +128,18 @@ void MiniTipsLayer::onIconShown()
 void MiniTipsLayer::onBoxShown()
 {
     tapEnabled = true;
-    AudioHelper::getInstance()->playSounds(MINI_TIPS_VOICE.at(gameIndex));
+    playSounds();
+}
+
+void MiniTipsLayer::playSounds()
+{
+    std::vector<_SoundEffect> lines;
+    for (std::size_t line = 0; line < MINI_TIPS_VOICE.at(gameIndex).size(); ++line) {
+        // A line left out takes its wait with it.
+        if (const std::string path = MINI_TIPS_VOICE[gameIndex][line]; !path.empty())
+            lines.push_back({path, MINI_TIPS_VOICE_WAIT[gameIndex][line]});
+    }
+    AudioHelper::getInstance()->playSounds(lines);
 }
 
 void MiniTipsLayer::onCoverTouched()

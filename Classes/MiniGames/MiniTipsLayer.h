@@ -19,6 +19,8 @@ private:
     void playEnterAnim();
     void onIconShown();
     void onBoxShown();
+    /// Says the game's lines, one after the other.
+    void playSounds();
     void countDown();
 
     engine::Widget* tipsBox = nullptr;
