@@ -97,6 +97,7 @@ bool MiniTipsLayer::init(int index)
         return false;
 
     gameIndex = index;
+    setTouchBegan(std::bind_front(&MiniTipsLayer::onTipsTouchBegan, this));
     setText("text_tips", MINI_TIPS_TEXT.at(index));
     if (auto* picture = find<ImageView>("picture_tips"))
         picture->setPicture(kTipsPictures.at(index));
@@ -142,14 +143,15 @@ void MiniTipsLayer::playSounds()
     AudioHelper::getInstance()->playSounds(lines);
 }
 
-void MiniTipsLayer::onCoverTouched()
+bool MiniTipsLayer::onTipsTouchBegan(const Touch&)
 {
     if (!std::exchange(tapEnabled, false))
-        return;
+        return true;
     uiRoot->setVisible(false);
     getBgLayer()->removeAllChildren();
     AudioHelper::getInstance()->stopAllSound();
     countDown();
+    return true;
 }
 
 void MiniTipsLayer::countDown()

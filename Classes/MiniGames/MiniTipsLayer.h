@@ -13,9 +13,10 @@ public:
 
 protected:
     void onEnterTransitionFinished() override;
-    void onCoverTouched() override;
 
 private:
+    /// Takes every touch; the first once the box is shown starts the countdown.
+    bool onTipsTouchBegan(const engine::Touch& touch);
     void playEnterAnim();
     void onIconShown();
     void onBoxShown();

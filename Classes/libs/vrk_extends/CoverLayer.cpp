@@ -18,12 +18,7 @@ bool CoverLayer::initWithFC(const std::string& file, Color color)
         return false;
     BackStack::getInstance()->pushBackLayer(this);
     addToBgLayer(ColorLayer::create(color), 0, 0);
-    addTouchListener({.began = [this](const Touch&) {
-        if (!isVisible())
-            return false;
-        onCoverTouched();
-        return true;
-    }});
+    addTouchListener({.began = [this](const Touch& touch) { return touchBegan(touch); }});
     return true;
 }
 

@@ -20,13 +20,13 @@ public:
     /// Runs the close callback and removes the cover. Only the newest open cover can close; others stay as they are.
     virtual void closeCoverLayer(engine::Node* sender = nullptr);
     void setCloseCallback(std::function<void(CoverLayer*)> callback) { closeCallback = std::move(callback); }
-
-protected:
-    /// A touch has begun on the cover itself, not on one of its widgets.
-    virtual void onCoverTouched() {}
+    /// Replaces what the cover does when a touch begins on it, not on one of its widgets, and whether it takes the
+    /// touch. The cover's own takes it while the cover is visible.
+    void setTouchBegan(std::function<bool(const engine::Touch&)> began) { touchBegan = std::move(began); }
 
 private:
     engine::Callback<void(CoverLayer*)> closeCallback;
+    engine::Callback<bool(const engine::Touch&)> touchBegan = [this](const engine::Touch&) { return isVisible(); };
 };
 
 } // namespace namespaceKW
