@@ -5,6 +5,11 @@
 #include "engine/scene/Notifications.h"
 #include "support/Harness.h"
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
 using namespace engine;
 
 namespace {
@@ -164,6 +169,26 @@ TEST(BackgroundLoaderTest, FinishesOnceInOrderAndInALaterFrame)
     harness.step(5);
     EXPECT_EQ(order, "abc");
     EXPECT_NE(worker, std::this_thread::get_id());
+}
+
+TEST(BackgroundLoaderTest, AStopStillRunsLastingWorkThatNoThreadHadBegun)
+{
+    using namespace std::chrono_literals;
+    Harness harness;
+    BackgroundLoader& loader = BackgroundLoader::get();
+    std::promise<void> open;
+    const std::shared_future<void> gate = open.get_future().share();
+    // More loads than the loader has threads wait at the gate, so that what comes next is begun by none of them.
+    for (int busy = 0; busy < 8; ++busy)
+        loader.submit([gate] { gate.wait(); }, [] {});
+    std::atomic<bool> written = false;
+    loader.submitLasting([&] { written = true; }, [] {});
+
+    std::thread stopping([&] { loader.stop(); });
+    std::this_thread::sleep_for(50ms);
+    open.set_value();
+    stopping.join();
+    EXPECT_TRUE(written);
 }
 
 } // namespace

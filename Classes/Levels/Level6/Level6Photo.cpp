@@ -74,10 +74,10 @@ void Level6::takePhoto()
     auto shot = std::make_shared<const Image>(film->read());
 
     // Until the file is written and read back, the card shows the very pixels that went into it. Encoding and
-    // decoding take longer than a frame, and are done on another thread.
+    // decoding take longer than a frame, and are done on another thread; a quit that comes first still writes it.
     Ref<Texture> onCard = TextureCache::get().add(path, *shot);
     auto written = std::make_shared<std::optional<Texture::Pixels>>();
-    BackgroundLoader::get().submit(
+    BackgroundLoader::get().submitLasting(
         [shot, path, written] {
             if (auto file = shot->save(path) ? Image::load(path) : std::nullopt)
                 written->emplace(std::move(*file));

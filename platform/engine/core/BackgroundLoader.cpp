@@ -9,10 +9,20 @@ constexpr std::size_t kThreadCount = 3;
 
 void BackgroundLoader::submit(std::function<void()> work, std::function<void()> finish)
 {
+    add({.work = std::move(work), .finish = std::move(finish)});
+}
+
+void BackgroundLoader::submitLasting(std::function<void()> work, std::function<void()> finish)
+{
+    add({.work = std::move(work), .finish = std::move(finish), .lasting = true});
+}
+
+void BackgroundLoader::add(Load load)
+{
     const std::lock_guard lock(mutex_);
-    const bool ready = !work;
-    loads_.push_back({std::move(work), std::move(finish), ready});
-    if (ready)
+    load.ready = !load.work;
+    loads_.push_back(std::move(load));
+    if (loads_.back().ready)
         return;
 
     waiting_.push_back(&loads_.back());
@@ -49,6 +59,11 @@ void BackgroundLoader::stop()
     for (std::thread& thread : threads_)
         thread.join();
 
+    // The threads have finished what they had begun; what no thread has begun is lost unless it must not be.
+    for (Load* load : waiting_) {
+        if (load->lasting)
+            load->work();
+    }
     threads_.clear();
     waiting_.clear();
     loads_.clear();
