@@ -36,7 +36,7 @@ struct Column {
 
 constexpr Column kColumns[] = {
     {"frames", "", 0, {}, [](const Screen& screen) -> Figure { return screen.frames.size(); }},
-    {"own work", "p99 ms", 2, 1, percentile<&FrameCost::ownMilliseconds, 99>},
+    {"own work", "p99 ms", 2, 1, percentile<&FrameCost::ownMilliseconds, 99>, 0.5},
     {"frame", "median ms", 1, {}, percentile<&FrameCost::wholeMilliseconds, 50>},
     {"frame", "p99 ms", 1, 16.7, percentile<&FrameCost::wholeMilliseconds, 99>},
     {"frame", "worst ms", 1, {}, percentile<&FrameCost::wholeMilliseconds, 100>, 8},

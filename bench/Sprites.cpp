@@ -13,8 +13,11 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <string_view>
 
 using namespace engine;
 
@@ -27,6 +30,13 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 960;
 constexpr Size kScreen{kWidth, kHeight};
 constexpr int kFrames = 400;
+/// How much longer the nodes may take than the hand-filled buffer: on the software rasteriser, which paints the same
+/// pixels for both, and without it, where only the work of the processor is left.
+constexpr double kMostRatioRasterised = 1.03;
+constexpr double kMostRatioWithoutRasteriser = 1.5;
+
+/// The last run's time of the nodes against the hand-filled buffer's.
+double nodesAgainstHandFilled = 0;
 
 /// Translucent, so that no contender can do without blending.
 Image spritePicture()
@@ -268,10 +278,26 @@ void sprites(benchmark::State& state)
     const double floor = byHand.medianMilliseconds();
     state.counters["hand-filled ms"] = floor;
     state.counters["SDL : hand-filled"] = bySdl.medianMilliseconds() / floor;
-    state.counters["nodes : hand-filled"] = asNodes.medianMilliseconds() / floor;
+    nodesAgainstHandFilled = asNodes.medianMilliseconds() / floor;
+    state.counters["nodes : hand-filled"] = nodesAgainstHandFilled;
 }
 
 } // namespace
 
 BENCHMARK(sprites)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+/// Fails when the nodes take more than their limit.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const char* noRasteriser = std::getenv("GALLIUM_NOOP");
+    const bool rasterised = !noRasteriser || std::string_view(noRasteriser) == "0";
+    const double most = rasterised ? kMostRatioRasterised : kMostRatioWithoutRasteriser;
+    const bool within = nodesAgainstHandFilled > 0 && nodesAgainstHandFilled <= most;
+    std::printf("\n%7.2f%c times at most %.2f: 10,000 sprites as nodes against the hand-filled buffer\n",
+                nodesAgainstHandFilled, within ? ' ' : '!', most);
+    return within ? 0 : 1;
+}
