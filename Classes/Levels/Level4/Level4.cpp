@@ -157,9 +157,7 @@ void Level4::fitNeedleTip(KWTool* tip)
     tip->removeBoneRect(tip->getBoneName());
 
     KWTool* base = getToolByName(kSyringeBase);
-    base->setImages("needle_1.png");
-    if (auto* shadow = dynamic_cast<Sprite*>(base->getShadow()))
-        shadow->setFrame("needle_S.png");
+    base->setImages("needle_1.png"); // Its shadow takes the assembled shape by itself.
 
     finishTool(tip);
     ++doneToolCount; // The list shows the base and the tip as two tools.
