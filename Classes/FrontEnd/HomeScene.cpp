@@ -182,6 +182,7 @@ void HomeScene::startStory()
     for (Button* button : {shopButton, playButton, rateUsButton})
         button->setEnabled(false);
     playSound(kPlaySound);
+    StoryScene::preload();
 
     if (ParticleSystem* sparkle = ParticleSystem::create(kPlaySparkle)) {
         sparkle->setPosition(_G_GetCenterOfNode(playButton));

@@ -6,6 +6,7 @@
 #include "FrontEnd/MapScene.h"
 #include "Sounds.h"
 #include "engine/armature/Armature.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
 
@@ -26,6 +27,7 @@ constexpr float kPageSeconds = 6;
 constexpr float kLastPageSeconds = 7;
 
 constexpr auto kLayout = "UI/story.ExportJson";
+constexpr auto kVoice = "Sounds/story/story%d.mp3";
 constexpr float kFade = 0.5f;
 
 } // namespace
@@ -38,6 +40,11 @@ StoryScene::~StoryScene()
 void StoryScene::backToMapScene()
 {
     Director::get().replaceScene(MapScene::createScene(ADS_TYPE_CROSSPROMO, false), kFade);
+}
+
+void StoryScene::preload(int page)
+{
+    Audio::get().preloadEffect(format(kVoice, page + 1));
 }
 
 bool StoryScene::initLayer(int page)
@@ -66,13 +73,15 @@ bool StoryScene::initUI()
 void StoryScene::startAnimation()
 {
     pageArmature->play(0);
+    if (m_pCurrentLayer < kLastPage)
+        preload(m_pCurrentLayer + 1);
     runAfter(m_pCurrentLayer == kLastPage ? kLastPageSeconds : kPageSeconds, [this] { changeScene(); });
 }
 
 void StoryScene::onEnter()
 {
     KWWidgetLayer::onEnter();
-    playSound(format("Sounds/story/story%d.mp3", m_pCurrentLayer + 1));
+    playSound(format(kVoice, m_pCurrentLayer + 1));
     if (m_pCurrentLayer == 0)
         EventHelper::sendEvent(EVENT_TYPE_INTRO);
 }

@@ -18,6 +18,8 @@ public:
 
     /// Fades from the running scene to the map: the way back from a level.
     static void backToMapScene();
+    /// Decodes a page's voice in the background, so that the page can start it without a pause.
+    static void preload(int page = 0);
 
 protected:
     void onEnter() override;
