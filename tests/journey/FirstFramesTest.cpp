@@ -4,6 +4,8 @@
 #include "LevelFramework/FinishLayer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "moves/ItemPickerMoves.h"
+#include "moves/Level2Moves.h"
 #include "moves/Level6Moves.h"
 #include "moves/LevelMoves.h"
 #include "support/Game.h"
@@ -32,6 +34,13 @@ const Opening kOpenings[] = {
          game.waitFor("choose_1");
          game.wait(1);
          game.tap("choose_1");
+     }},
+    {"Mask", "level2",
+     [](Harness& game) {
+         clearFace(game);
+         acceptFinish(game, "first-frames-level2");
+         lightFace(game);
+         pickItem(game, "mask", 2, "first-frames-level2-picker");
      }},
     {"PhotoCard", "level6",
      [](Harness& game) {

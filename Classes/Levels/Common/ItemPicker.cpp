@@ -45,11 +45,17 @@ void ItemPicker::open(KWTool* tool)
 
 bool ItemPicker::onButton(const Widget* sender, TouchEvent event)
 {
-    const auto item = std::ranges::find(items, sender);
-    if (event != TouchEvent::Ended || item == items.end())
+    const int number = numberOf(sender);
+    if (event != TouchEvent::Ended || number == 0)
         return false;
-    onPicked(static_cast<int>(item - items.begin()) + 1);
+    onPicked(number);
     playSound(sounds::kPlace);
     step.setWidgetVisible(kBox, false);
     return true;
+}
+
+int ItemPicker::numberOf(const Widget* button) const
+{
+    const auto item = std::ranges::find(items, button);
+    return button && item != items.end() ? static_cast<int>(item - items.begin()) + 1 : 0;
 }

@@ -21,6 +21,8 @@ public:
     void open(KWTool* tool);
     /// True when the event picked an item, which closes the picker.
     bool onButton(const engine::Widget* sender, engine::TouchEvent event);
+    /// The number of the item that is this button, or 0.
+    int numberOf(const engine::Widget* button) const;
 
 private:
     CustomLevelLayer& step;

@@ -9,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 
 using namespace engine;
 
@@ -42,6 +43,7 @@ constexpr float kBrightenStep = 15;
 constexpr float kDimStep = 10;
 
 constexpr int kMaskCount = 10;
+constexpr auto kMaskPicture = "Levels/Level2/mask_%d.png";
 constexpr auto kFace = "face_1";
 constexpr auto kMask = "wornMask";
 constexpr Vec2 kMaskOffset{0, -40};
@@ -53,6 +55,11 @@ constexpr float kAfterClockSeconds = 1;
 
 constexpr float kEndSeconds = 0.5f;
 constexpr float kSkippedEndSeconds = 0.6f;
+
+std::string maskPicture(int number)
+{
+    return format(kMaskPicture, number);
+}
 
 } // namespace
 
@@ -116,6 +123,9 @@ void Level2_2::onToolEnterRect(KWTool* tool, const std::string& target, Vec2)
 
 void Level2_2::uiButtonCallback(Widget* sender, TouchEvent event)
 {
+    // A mask goes on as the finger lifts, and its picture is decoded while the finger is down.
+    if (const int number = maskPicker.numberOf(sender); number && event == TouchEvent::Began)
+        pressedMask = TextureCache::get().load(maskPicture(number));
     if (!maskPicker.onButton(sender, event))
         CustomLevelLayer::uiButtonCallback(sender, event);
 }
@@ -179,7 +189,7 @@ void Level2_2::dimLights(KWTool* probe)
 void Level2_2::showMask(int number)
 {
     KWTool* tool = getToolByName("mask");
-    if (Sprite* mask = Sprite::create(format("Levels/Level2/mask_%d.png", number))) {
+    if (Sprite* mask = Sprite::create(maskPicture(number))) {
         mask->setName(kMask);
         mask->setPosition(tool->getBoneRect(kFace).center() + kMaskOffset);
         mask->setScale(kHeldUpScale);
@@ -187,6 +197,7 @@ void Level2_2::showMask(int number)
         add2ToolsLayer(mask);
     }
     tool->removeBoneRect(kFace);
+    pressedMask = nullptr;
     level->react("rest");
     runAfter(kBeforeClockSeconds, [this] { runClock(); });
 }

@@ -2,6 +2,7 @@
 
 #include "LevelFramework/CustomLevelLayer.h"
 #include "Levels/Common/ItemPicker.h"
+#include "engine/render/Texture.h"
 
 class Level2;
 
@@ -45,4 +46,6 @@ private:
     Level2* level = nullptr;
     engine::Armature* model = nullptr;
     ItemPicker maskPicker{*this};
+    /// The picture of the mask under the finger, decoded before the finger lifts and puts it on.
+    engine::Ref<engine::Texture> pressedMask;
 };
