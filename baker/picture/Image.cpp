@@ -3,9 +3,10 @@
 #include "core/Text.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
-#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace baker {
@@ -13,6 +14,10 @@ namespace {
 
 constexpr const char* kJpegQuality = "92";
 constexpr int kPngCompression = 3;
+/// About the pixels that one of the game's threads decodes as fast as another can be started.
+constexpr int kBandPixels = 1 << 17;
+/// The game's name for the chunk of bands. It is private, ancillary, and unsafe to copy into an edited picture.
+constexpr std::string_view kBandChunk = "baND";
 
 void appendPixel(std::vector<guchar>& bytes, uint32_t pixel, bool onWhite)
 {
@@ -28,28 +33,78 @@ void appendPixel(std::vector<guchar>& bytes, uint32_t pixel, bool onWhite)
         bytes.push_back(alpha);
 }
 
-/// Writes rows of 8-bit RGBA. Flat colours and clear surroundings pack smaller unfiltered, and three times as fast as
-/// with the filter that each row would otherwise try out. Nothing here may need a destructor: libpng leaves through
-/// longjmp, after printing what failed.
-bool writePng(FILE* file, const guchar* bytes, int width, int height)
+void appendBigEndian(std::string& bytes, uint32_t value)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
+    for (const int shift : {24, 16, 8, 0})
+        bytes.push_back(static_cast<char>(value >> shift & 255));
+}
+
+void appendChunk(std::string& file, std::string_view type, std::string_view data)
+{
+    appendBigEndian(file, static_cast<uint32_t>(data.size()));
+    const size_t start = file.size();
+    file.append(type).append(data);
+    appendBigEndian(file, crc32(0, reinterpret_cast<const Bytef*>(file.data() + start), file.size() - start));
+}
+
+/// Compresses what `stream` is given, with `flush`, onto the end of `bytes`.
+bool deflateInto(z_stream& stream, int flush, std::string& bytes)
+{
+    std::array<Bytef, 1 << 16> buffer;
+    for (;;) {
+        stream.next_out = buffer.data();
+        stream.avail_out = buffer.size();
+        const int result = deflate(&stream, flush);
+        if (result == Z_STREAM_ERROR)
+            return false;
+        bytes.append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - stream.avail_out);
+        if (flush == Z_FINISH ? result == Z_STREAM_END : stream.avail_out != 0)
+            return true;
     }
-    png_init_io(png, file);
-    png_set_compression_level(png, kPngCompression);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
-                 PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, bytes + static_cast<size_t>(y) * width * 4);
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return true;
+}
+
+/// Writes rows of 8-bit RGBA. Flat colours and clear surroundings pack smaller unfiltered, and three times as fast as
+/// with the filter that each row would otherwise try out. The rows of a large picture are cut into bands, each
+/// compressed afresh, with a private chunk that says where each begins, so that the game can decode them all at once.
+std::string encodePng(const guchar* bytes, int width, int height)
+{
+    const size_t stride = static_cast<size_t>(width) * 4;
+    const int bandRows = std::max(1, kBandPixels / width);
+    std::string stream;
+    std::string bands;
+    z_stream deflating{};
+    if (deflateInit(&deflating, kPngCompression) != Z_OK)
+        return {};
+    std::vector<Bytef> row(1 + stride); // Its first byte says that it is not filtered.
+    bool written = true;
+    for (int y = 0; written && y < height; ++y) {
+        if (y > 0 && y % bandRows == 0) {
+            written = deflateInto(deflating, Z_FULL_FLUSH, stream);
+            appendBigEndian(bands, static_cast<uint32_t>(y));
+            appendBigEndian(bands, static_cast<uint32_t>(stream.size()));
+        }
+        std::copy_n(bytes + y * stride, stride, row.begin() + 1);
+        deflating.next_in = row.data();
+        deflating.avail_in = static_cast<uInt>(row.size());
+        written = written && deflateInto(deflating, Z_NO_FLUSH, stream);
+    }
+    written = written && deflateInto(deflating, Z_FINISH, stream);
+    deflateEnd(&deflating);
+    if (!written)
+        return {};
+
+    std::string file = "\x89PNG\r\n\x1a\n";
+    std::string header;
+    appendBigEndian(header, static_cast<uint32_t>(width));
+    appendBigEndian(header, static_cast<uint32_t>(height));
+    constexpr char kDepth = 8, kRgba = 6, kDeflate = 0, kAdaptive = 0, kNotInterlaced = 0;
+    header += {kDepth, kRgba, kDeflate, kAdaptive, kNotInterlaced};
+    appendChunk(file, "IHDR", header);
+    if (!bands.empty())
+        appendChunk(file, kBandChunk, bands);
+    appendChunk(file, "IDAT", stream);
+    appendChunk(file, "IEND", {});
+    return file;
 }
 
 } // namespace
@@ -80,8 +135,10 @@ void Image::save(const fs::path& path) const
         std::for_each_n(row(y), width(), [&](uint32_t pixel) { appendPixel(bytes, pixel, isJpeg); });
 
     if (!isJpeg) {
+        const std::string png = encodePng(bytes.data(), width(), height());
         const std::unique_ptr<FILE, decltype(&fclose)> file(fopen(path.c_str(), "wb"), fclose);
-        if (!file || !writePng(file.get(), bytes.data(), width(), height()) || fflush(file.get()) != 0)
+        if (png.empty() || !file || fwrite(png.data(), 1, png.size(), file.get()) != png.size() ||
+            fflush(file.get()) != 0)
             throw std::runtime_error("cannot write " + path.string());
         return;
     }

@@ -7,7 +7,7 @@
 namespace baker {
 namespace {
 
-constexpr std::string_view kRevision = "pictures 1";
+constexpr std::string_view kRevision = "pictures 2";
 
 struct Sheet {
     std::optional<double> statedDensity;

@@ -1,5 +1,7 @@
 #include "engine/render/Coverage.h"
 
+#include "engine/core/Pieces.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -7,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr int kCellPixels = 8;
+/// A picture at least this wide is read in pieces of this many rows of cells.
+constexpr int kPieceWidth = 512;
+constexpr int kPieceRows = 32;
 /// Smooth sampling also reads the next pixel.
 constexpr float kReach = 1.0f / kCellPixels;
 
@@ -37,11 +42,22 @@ Coverage::Coverage(const Image& image)
       rows_((image.getHeight() + kCellPixels - 1) / kCellPixels),
       sizeInCells_(Vec2{static_cast<float>(image.getWidth()), static_cast<float>(image.getHeight())} / kCellPixels)
 {
+    // A large picture's cells are read in pieces, on several threads.
+    std::vector<AlphaBits> cells(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+    const int pieces = columns_ * kCellPixels < kPieceWidth ? 1 : (rows_ + kPieceRows - 1) / kPieceRows;
+    const int rowsInPiece = (rows_ + pieces - 1) / pieces;
+    runInPieces(pieces, [&](int piece) {
+        for (int row = piece * rowsInPiece; row < std::min(rows_, (piece + 1) * rowsInPiece); ++row) {
+            for (int column = 0; column < columns_; ++column)
+                cells[static_cast<std::size_t>(row * columns_ + column)] = alphaOfCell(image, column, row);
+        }
+    });
+
     std::vector<Counts> sums(indexOf(0, rows_ + 1));
     for (int row = 0; row < rows_; ++row) {
         Counts inRow;
         for (int column = 0; column < columns_; ++column) {
-            const AlphaBits alpha = alphaOfCell(image, column, row);
+            const AlphaBits alpha = cells[static_cast<std::size_t>(row * columns_ + column)];
             inRow.showing += alpha.any != 0;
             inRow.seeThrough += alpha.all != kOpaque;
             const Counts above = sums[indexOf(column + 1, row)];

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/render/PngDecoding.h"
 
 #include <SDL_image.h>
 #include <memory>
@@ -128,6 +129,8 @@ std::optional<Image> Image::load(const std::string& file)
     const auto bytes = files::read(file);
     if (!bytes || !sizeOf(file, *bytes))
         return std::nullopt;
+    if (auto image = decodePng(*bytes))
+        return image;
 
     startCodecs();
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE),

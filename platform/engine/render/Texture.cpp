@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/BackgroundLoader.h"
+#include "engine/core/Pieces.h"
 
 #include <GLES2/gl2.h>
 #include <deque>
@@ -13,6 +14,9 @@ std::size_t undrawnBytes = 0;
 std::size_t uploadedInFrame = 0;
 int decodingWaits = 0;
 std::deque<Weak<Texture>> toUploadAhead;
+
+/// A large picture is made ready in pieces of this size, on several threads.
+constexpr std::size_t kPiecePixels = 1 << 17;
 
 /// Freeing more than this gives pages back to the system, which can hold the main thread up for a millisecond.
 constexpr std::size_t kBytesFreedAside = 1 << 20;
@@ -37,10 +41,18 @@ Texture::Pixels::Pixels(Image straight) : premultiplied(std::move(straight)), co
 {
     if (coverage.ofWhole() == Coverage::Kind::Opaque)
         return;
-    for (Color& pixel : premultiplied.pixels()) {
-        if (const std::uint8_t alpha = pixel.a; alpha < kOpaque)
-            pixel = alpha == 0 ? Color{0, 0, 0, 0} : pixel * Color{alpha, alpha, alpha};
-    }
+    const std::span<Color> pixels = premultiplied.pixels();
+    const auto premultiply = [&](std::size_t first, std::size_t end) {
+        for (Color& pixel : pixels.subspan(first, end - first)) {
+            if (const std::uint8_t alpha = pixel.a; alpha < kOpaque)
+                pixel = alpha == 0 ? Color{0, 0, 0, 0} : pixel * Color{alpha, alpha, alpha};
+        }
+    };
+    const int pieces = static_cast<int>((pixels.size() + kPiecePixels - 1) / kPiecePixels);
+    runInPieces(pieces, [&](int piece) {
+        const auto first = static_cast<std::size_t>(piece) * kPiecePixels;
+        premultiply(first, std::min(first + kPiecePixels, pixels.size()));
+    });
 }
 
 /// Done once, by whichever thread comes to it first; the other waits.
