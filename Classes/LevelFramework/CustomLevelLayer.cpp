@@ -7,6 +7,7 @@
 #include "LevelFramework/GuideLayer.h"
 #include "LevelFramework/LevelTexts.h"
 #include "Notices.h"
+#include "Sounds.h"
 #include "StoredKeys.h"
 #include "ZOrder.h"
 #include "engine/core/Format.h"
@@ -58,6 +59,7 @@ void CustomLevelLayer::loadResourcesAsync()
     // The guide's words are long, and decoding them as they are spoken would hold a frame up.
     for (const char* voice : {kEnterVoice, kFinishVoice})
         AudioHelper::getInstance()->preloadSound(format(voice, getCurrentLevelIndex() + 1));
+    AudioHelper::getInstance()->preloadSound(sounds::kLevelDone);
 }
 
 void CustomLevelLayer::addImageAsync(const std::string& file)

@@ -22,7 +22,6 @@ constexpr auto kQuestionLayout = "UI/levelpopup_textyesorno.ExportJson";
 constexpr auto kMapQuestion = "Are you sure you want to return to the map? Your current progress will be lost.";
 constexpr auto kSkipQuestion = "You have not used all of the tools! Are you sure you want to skip current level?";
 constexpr auto kStepDoneSound = "Sounds/Public/alldone.mp3";
-constexpr auto kLevelDoneSound = "Sounds/Public/leveldone.mp3";
 
 void forEachNode(Node& node, void (*function)(Node&))
 {
@@ -182,7 +181,7 @@ void CustomLevelLayer::celebrate()
 {
     SavedGame::recordFinishedLevel(getCurrentLevelIndex() + 1);
     addChild(KWFireworks::createFinish(), zorder::kFireworks);
-    playSound(kLevelDoneSound);
+    playSound(sounds::kLevelDone);
 }
 
 void CustomLevelLayer::returnToMapAfter(float seconds)

@@ -48,6 +48,7 @@ Sprite* makeBurst(const Burst& burst, const std::vector<std::string>& frames)
 void KWFireworks::loadFinish()
 {
     SpriteFrameCache::get().addSheetAsync(nullptr, kSheet, nullptr);
+    AudioHelper::getInstance()->preloadSound(kFanfare);
 }
 
 KWFireworks* KWFireworks::createFinish()
