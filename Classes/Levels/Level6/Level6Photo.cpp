@@ -71,14 +71,15 @@ void Level6::takePhoto()
         return showPhoto(std::nullopt);
     film->draw(getBgLayer());
     film->draw(getContentLayer());
-    auto shot = std::make_shared<const Image>(film->read());
+    auto shot = std::make_shared<Image>(film->readPremultiplied());
 
     // Until the file is written and read back, the card shows the very pixels that went into it. Encoding and
     // decoding take longer than a frame, and are done on another thread; a quit that comes first still writes it.
-    Ref<Texture> onCard = TextureCache::get().add(path, *shot);
+    Ref<Texture> onCard = TextureCache::get().add(path, Texture::Pixels::ofPremultiplied(*shot));
     auto written = std::make_shared<std::optional<Texture::Pixels>>();
     BackgroundLoader::get().submitLasting(
         [shot, path, written] {
+            RenderTexture::straighten(*shot);
             if (auto file = shot->save(path) ? Image::load(path) : std::nullopt)
                 written->emplace(std::move(*file));
         },

@@ -24,11 +24,7 @@ Color straightened(Color pixel)
 
 } // namespace
 
-RenderTexture::RenderTexture(PixelSize size, float density) : Texture(size, density)
-{
-    // Until it is drawn into, a sprite that shows it gets a blank.
-    waiting_.emplace(size.width, size.height);
-}
+RenderTexture::RenderTexture(PixelSize size, float density) : Texture(size, density) {}
 
 RenderTexture::~RenderTexture()
 {
@@ -84,11 +80,16 @@ Image RenderTexture::readPremultiplied()
 Image RenderTexture::read()
 {
     Image image = readPremultiplied();
+    straighten(image);
+    return image;
+}
+
+void RenderTexture::straighten(Image& image)
+{
     for (Color& pixel : image.pixels()) {
         if (pixel.a > 0 && pixel.a < kOpaque)
             pixel = straightened(pixel);
     }
-    return image;
 }
 
 bool RenderTexture::drawOver(std::optional<Color> background, Size points,
@@ -107,8 +108,9 @@ bool RenderTexture::drawOver(std::optional<Color> background, Size points,
 
 void RenderTexture::makeTarget()
 {
+    // Its first drawing clears it.
     if (!uploaded_)
-        upload();
+        uploadPixels(nullptr);
     glGenRenderbuffers(1, &stencilBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, pixelSize_.width, pixelSize_.height);

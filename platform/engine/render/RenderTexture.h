@@ -29,8 +29,10 @@ public:
 
     /// With straight alpha, the top row first.
     Image read();
-    /// As `read`, but with each colour still multiplied by its alpha: quicker, where only the alpha matters.
+    /// As `read`, but with each colour still multiplied by its alpha: quicker, and what a texture is made of.
     Image readPremultiplied();
+    /// Turns what `readPremultiplied` gave into what `read` gives. Safe on any thread.
+    static void straighten(Image& image);
 
 private:
     bool drawOver(std::optional<Color> background, Size points, const std::function<void(Renderer&)>& drawing);

@@ -4,6 +4,7 @@
 #include "engine/core/Pieces.h"
 
 #include <GLES2/gl2.h>
+#include <cstdlib>
 #include <deque>
 
 namespace engine {
@@ -37,7 +38,17 @@ void letGo(std::optional<Image>& pixels)
 
 } // namespace
 
-Texture::Pixels::Pixels(Image straight) : premultiplied(std::move(straight)), coverage(premultiplied)
+Texture::Pixels::Pixels(Image premultipliedAlready, AlreadyPremultiplied)
+    : premultiplied(std::move(premultipliedAlready)), coverage(premultiplied)
+{
+}
+
+Texture::Pixels Texture::Pixels::ofPremultiplied(Image premultiplied)
+{
+    return Pixels(std::move(premultiplied), AlreadyPremultiplied{});
+}
+
+Texture::Pixels::Pixels(Image straight) : Pixels(std::move(straight), AlreadyPremultiplied{})
 {
     if (coverage.ofWhole() == Coverage::Kind::Opaque)
         return;
@@ -156,11 +167,20 @@ void Texture::upload()
         ++decodingWaits;
         finishDecoding();
     }
+    if (waiting_)
+        return uploadPixels(waiting_->pixels().data());
+    // A texture of the game's own making that nothing has been drawn into is clear. The system gives zeroed memory
+    // without writing it.
+    const std::unique_ptr<void, decltype(&std::free)> clear(std::calloc(bytesFor(pixelSize_), 1), std::free);
+    uploadPixels(static_cast<const Color*>(clear.get()));
+}
+
+void Texture::uploadPixels(const Color* pixels)
+{
     if (!handle_)
         glGenTextures(1, &handle_);
     applySampling();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelSize_.width, pixelSize_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 waiting_ ? waiting_->pixels().data() : nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelSize_.width, pixelSize_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     letGo(waiting_);
     uploaded_ = true;
     setBytes(bytesFor(pixelSize_));

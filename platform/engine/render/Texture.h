@@ -18,9 +18,15 @@ public:
     /// An image made ready for drawing. Making it is slow, and safe on any thread.
     struct Pixels {
         explicit Pixels(Image straight);
+        /// Of pixels whose colours are already multiplied by their alpha, such as those read back from a render.
+        static Pixels ofPremultiplied(Image premultiplied);
 
         Image premultiplied;
         Coverage coverage;
+
+    private:
+        struct AlreadyPremultiplied {};
+        Pixels(Image premultiplied, AlreadyPremultiplied);
     };
 
     Texture(PixelSize size, float density, std::string file = {});
@@ -64,6 +70,8 @@ private:
     void decodeInBackground();
     void finishDecoding();
     void upload();
+    /// Gives the graphics memory these pixels, of the texture's size, or leaves it undefined if null.
+    void uploadPixels(const Color* pixels);
     void applySampling() const;
     void unload();
     void setBytes(std::size_t bytes);

@@ -41,14 +41,14 @@ Texture* TextureCache::load(const std::string& file)
     return entry.texture;
 }
 
-Texture* TextureCache::add(const std::string& file, Image image)
+Texture* TextureCache::add(const std::string& file, Texture::Pixels pixels)
 {
     Entry& entry = entries_[file];
     if (entry.texture)
         entry.texture->unload();
     else
-        entry.texture = make<Texture>(image.getSize(), densityOf(file), file);
-    entry.texture->setPixels(Texture::Pixels(std::move(image)));
+        entry.texture = make<Texture>(pixels.premultiplied.getSize(), densityOf(file), file);
+    entry.texture->setPixels(std::move(pixels));
     entry.askedInStep = Clock::get().step();
     return entry.texture;
 }

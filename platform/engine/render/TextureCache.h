@@ -21,7 +21,7 @@ public:
     Texture* load(const std::string& file);
     /// Gives a file's name to pixels that the game has just made and is writing to it, so that showing the file need
     /// not wait for it. Once they are freed, they come back from the file.
-    Texture* add(const std::string& file, Image image);
+    Texture* add(const std::string& file, Texture::Pixels pixels);
     /// Runs `done` (which may be null) once the pixels are there, in a later frame, with null if the load failed, and
     /// not at all if `owner` is destroyed by then. A null owner never is.
     void loadAsync(Object* owner, const std::string& file, std::function<void(Texture*)> done);
