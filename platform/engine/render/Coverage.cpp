@@ -69,22 +69,14 @@ Coverage::Coverage(const Image& image)
         sums_ = std::move(sums);
 }
 
-Coverage::Kind Coverage::between(Vec2 low, Vec2 high) const
+Coverage::Cells Coverage::cellsBetween(float low, float high, float sizeInCells, int count)
 {
-    if (sums_.empty())
-        return whole_;
-    const auto cell = [](float place, int count) {
+    if (count == 0)
+        return {};
+    const auto cell = [count](float place) {
         return static_cast<int>(std::clamp(place, 0.0f, static_cast<float>(count - 1)));
     };
-    const int left = cell(low.x * sizeInCells_.x - kReach, columns_);
-    const int right = cell(high.x * sizeInCells_.x + kReach, columns_) + 1;
-    const int top = cell(low.y * sizeInCells_.y - kReach, rows_);
-    const int bottom = cell(high.y * sizeInCells_.y + kReach, rows_) + 1;
-    const auto inside = [&](int Counts::*count) {
-        return sums_[indexOf(right, bottom)].*count - sums_[indexOf(left, bottom)].*count -
-               sums_[indexOf(right, top)].*count + sums_[indexOf(left, top)].*count;
-    };
-    return kindOf({inside(&Counts::showing), inside(&Counts::seeThrough)});
+    return {cell(low * sizeInCells - kReach), cell(high * sizeInCells + kReach) + 1};
 }
 
 std::uint64_t Coverage::nextId()
@@ -92,11 +84,6 @@ std::uint64_t Coverage::nextId()
     // Maps are made on the loading threads too.
     static std::atomic<std::uint64_t> count;
     return ++count;
-}
-
-Coverage::Kind Coverage::kindOf(Counts counts)
-{
-    return counts.showing == 0 ? Kind::Clear : counts.seeThrough == 0 ? Kind::Opaque : Kind::Mixed;
 }
 
 } // namespace engine

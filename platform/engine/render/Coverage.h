@@ -11,6 +11,11 @@ namespace engine {
 class Coverage {
 public:
     enum class Kind { Clear, Mixed, Opaque };
+    /// A run of the map's columns or rows.
+    struct Cells {
+        int first;
+        int end;
+    };
 
     /// The same everywhere.
     explicit Coverage(Kind kind = Kind::Mixed) : whole_(kind) {}
@@ -21,7 +26,25 @@ public:
     Kind ofWhole() const { return whole_; }
     /// What smooth sampling can meet between two corners, given as fractions of the size from the top left. In doubt
     /// it is `Mixed`.
-    Kind between(Vec2 low, Vec2 high) const;
+    Kind between(Vec2 low, Vec2 high) const
+    {
+        return within(columnsBetween(low.x, high.x), rowsBetween(low.y, high.y));
+    }
+    /// The columns that smooth sampling can meet between two places, given as fractions of the width from the left.
+    Cells columnsBetween(float low, float high) const { return cellsBetween(low, high, sizeInCells_.x, columns_); }
+    /// The rows that it can meet between two places, given as fractions of the height from the top.
+    Cells rowsBetween(float low, float high) const { return cellsBetween(low, high, sizeInCells_.y, rows_); }
+    /// What those columns and rows show.
+    Kind within(Cells columns, Cells rows) const
+    {
+        if (sums_.empty())
+            return whole_;
+        const auto inside = [&](int Counts::*count) {
+            return sums_[indexOf(columns.end, rows.end)].*count - sums_[indexOf(columns.first, rows.end)].*count -
+                   sums_[indexOf(columns.end, rows.first)].*count + sums_[indexOf(columns.first, rows.first)].*count;
+        };
+        return kindOf({inside(&Counts::showing), inside(&Counts::seeThrough)});
+    }
 
 private:
     /// Of the cells above and to the left of a corner: how many show anything, and how many let anything through.
@@ -30,7 +53,11 @@ private:
         int seeThrough = 0;
     };
 
-    static Kind kindOf(Counts counts);
+    static Kind kindOf(Counts counts)
+    {
+        return counts.showing == 0 ? Kind::Clear : counts.seeThrough == 0 ? Kind::Opaque : Kind::Mixed;
+    }
+    static Cells cellsBetween(float low, float high, float sizeInCells, int count);
     std::size_t indexOf(int column, int row) const { return static_cast<std::size_t>(row * (columns_ + 1) + column); }
 
     static std::uint64_t nextId();

@@ -4,6 +4,7 @@
 #include <bit>
 #include <ranges>
 #include <span>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -38,6 +39,30 @@ public:
     }
     Vec2 texelAt(Vec2 place) const { return first_.texture + Vec2{place.x * textureSpan_.x, place.y * textureSpan_.y}; }
     Quad::Vertex vertexAt(Vec2 world) const { return {world, texelAt(placeOf(world)), first_.color}; }
+
+    /// Whether its sides run along the axes, so that a place along each axis depends on the world along it alone.
+    bool isUpright() const { return perX_.y == 0 && perY_.x == 0; }
+    /// For an upright quad: what it shows of the band of the world from `middle - half` to `middle + half` along an
+    /// axis, as `kindIn` finds it.
+    struct Band {
+        Coverage::Cells cells;
+        /// Whether the quad shows nothing there, and whether the band reaches past the quad's edge.
+        bool clear;
+        bool overEdge;
+    };
+    Band bandAlong(float Vec2::*axis, float middle, float half, const Coverage& coverage) const
+    {
+        const float scale = axis == &Vec2::x ? perX_.x : perY_.y;
+        const float place = scale * (middle - first_.world.*axis);
+        const float reach = std::abs(scale) * half;
+        const float low = place - reach;
+        const float high = place + reach;
+        const float one = first_.texture.*axis + std::max(low, 0.0f) * textureSpan_.*axis;
+        const float other = first_.texture.*axis + std::min(high, 1.0f) * textureSpan_.*axis;
+        const auto [least, most] = std::minmax(one, other);
+        return {axis == &Vec2::x ? coverage.columnsBetween(least, most) : coverage.rowsBetween(least, most),
+                low >= 1 || high <= 0, low < -kRounding || high > 1 + kRounding};
+    }
 
     /// What the quad shows within an upright box.
     Coverage::Kind kindIn(Vec2 middle, Vec2 halfSize, const Coverage& coverage) const
@@ -102,15 +127,25 @@ struct Outline {
     std::size_t count = 0;
 };
 
-void drawPart(const Quad& quad, const Rect& area, std::vector<Quad>& parts)
+void drawPart(const Quad& quad, const Surface& surface, const Rect& area, std::vector<Quad>& parts)
 {
     const auto& [a, b, c, d] = quad.corners;
+    if (surface.isUpright()) {
+        // The part is the quad's own box cut to the area, as the cuts below would find it.
+        const auto within = [&](Vec2 corner) {
+            return surface.vertexAt(
+                {std::clamp(corner.x, area.minX(), area.maxX()), std::clamp(corner.y, area.minY(), area.maxY())});
+        };
+        const Quad part{{within(b.world), within(a.world), within(d.world), within(c.world)}};
+        if (part.corners[0].world.x != part.corners[1].world.x && part.corners[0].world.y != part.corners[2].world.y)
+            parts.push_back(part);
+        return;
+    }
     const Outline part = Outline{{a.world, b.world, d.world, c.world}, 4}
                              .cut(&Vec2::x, area.minX(), 1)
                              .cut(&Vec2::x, area.maxX(), -1)
                              .cut(&Vec2::y, area.minY(), 1)
                              .cut(&Vec2::y, area.maxY(), -1);
-    const Surface surface(quad);
     const auto vertex = [&](std::size_t i) { return surface.vertexAt(part.corners[std::min(i, part.count - 1)]); };
     // A fan around the first corner, two triangles at a time.
     for (std::size_t i = 1; i + 1 < part.count; i += 2)
@@ -175,8 +210,9 @@ void DrawQueue::flush()
         std::vector<Quad>& parts = item.footprint ? item.footprint->parts : parts_;
         if (!item.drawsKeptParts) {
             parts.clear();
+            const Surface surface(item.quad);
             for (; !patches_.empty() && patches_.back().item == &item; patches_.pop_back())
-                drawPart(item.quad, patches_.back().area, parts);
+                drawPart(item.quad, surface, patches_.back().area, parts);
             if (item.footprint)
                 item.footprint->partsKnown = true;
         }
@@ -199,6 +235,64 @@ Coverage::Kind kindInTile(const Surface& surface, const Coverage& coverage, unsi
     return surface.kindIn(corner + half, half, coverage);
 }
 
+/// What a quad shows in each tile that its upright box reaches, whatever lies in front of it. Where it is upright, a
+/// tile's column and its row each decide a band of the picture, and the bands are worked out once for all tiles.
+class TileKinds {
+public:
+    TileKinds(const Quad& quad, const Coverage& coverage, float tileSide, Size points)
+        : surface_(quad), coverage_(coverage), tileSide_(tileSide), points_(points)
+    {
+        std::tie(firstColumn_, endColumn_) = tilesAlong(quad, &Vec2::x, points.width, tileSide);
+        std::tie(firstRow_, endRow_) = tilesAlong(quad, &Vec2::y, points.height, tileSide);
+        upright_ = surface_.isUpright() && endRow_ - firstRow_ <= rows_.size();
+        if (!upright_)
+            return;
+        const auto band = [&](float Vec2::*axis, unsigned tile, float length) {
+            const float corner = static_cast<float>(tile) * tileSide;
+            const float half = std::min(tileSide, length - corner) / 2;
+            return surface_.bandAlong(axis, corner + half, half, coverage);
+        };
+        for (unsigned column = firstColumn_; column < endColumn_; ++column)
+            columns_[column - firstColumn_] = band(&Vec2::x, column, points.width);
+        for (unsigned row = firstRow_; row < endRow_; ++row)
+            rows_[row - firstRow_] = band(&Vec2::y, row, points.height);
+    }
+
+    unsigned firstColumn() const { return firstColumn_; }
+    unsigned endColumn() const { return endColumn_; }
+    unsigned firstRow() const { return firstRow_; }
+    unsigned endRow() const { return endRow_; }
+
+    Coverage::Kind at(unsigned column, unsigned row) const
+    {
+        if (!upright_)
+            return kindInTile(surface_, coverage_, column, row, tileSide_, points_);
+        const Surface::Band& across = columns_[column - firstColumn_];
+        const Surface::Band& up = rows_[row - firstRow_];
+        if (across.clear || up.clear)
+            return Coverage::Kind::Clear;
+        const Coverage::Kind kind = coverage_.within(across.cells, up.cells);
+        return (across.overEdge || up.overEdge) && kind == Coverage::Kind::Opaque ? Coverage::Kind::Mixed : kind;
+    }
+
+private:
+    /// A taller quad is worked out tile by tile.
+    static constexpr std::size_t kMostRows = 256;
+
+    Surface surface_;
+    const Coverage& coverage_;
+    float tileSide_;
+    Size points_;
+    unsigned firstColumn_ = 0;
+    unsigned endColumn_ = 0;
+    unsigned firstRow_ = 0;
+    unsigned endRow_ = 0;
+    bool upright_ = false;
+    // Not cleared: only the bands of the tiles that the quad reaches are written and read.
+    std::array<Surface::Band, static_cast<std::size_t>(kMostColumns)> columns_;
+    std::array<Surface::Band, kMostRows> rows_;
+};
+
 bool clearPixelsCount(Blend blend)
 {
     return blend == Blend::Replace || blend == Blend::Inside;
@@ -213,17 +307,15 @@ bool mayFill(const Quad& quad, Blend blend)
 
 void DrawQueue::findWantedTiles(const Item& item)
 {
-    const auto [firstColumn, endColumn] = tilesAlong(item.quad, &Vec2::x, points_.width, tileSide_);
-    const auto [firstRow, endRow] = tilesAlong(item.quad, &Vec2::y, points_.height, tileSide_);
     const bool wantsClear = clearPixelsCount(item.blend);
     const bool fills = mayFill(item.quad, item.blend);
-    const Surface surface(item.quad);
-    for (unsigned row = firstRow; row < endRow; ++row) {
-        for (unsigned column = firstColumn; column < endColumn; ++column) {
+    const TileKinds kinds(item.quad, *item.coverage, tileSide_, points_);
+    for (unsigned row = kinds.firstRow(); row < kinds.endRow(); ++row) {
+        for (unsigned column = kinds.firstColumn(); column < kinds.endColumn(); ++column) {
             const Row tile = Row{1} << column;
             if (filled_[row] & tile)
                 continue;
-            const Coverage::Kind kind = kindInTile(surface, *item.coverage, column, row, tileSide_, points_);
+            const Coverage::Kind kind = kinds.at(column, row);
             if (kind != Coverage::Kind::Clear || wantsClear)
                 wanted_[row] |= tile;
             if (kind == Coverage::Kind::Opaque && fills)
@@ -263,17 +355,16 @@ DrawQueue::Footprint* DrawQueue::footprintOf(const Item& item)
     if (isNew)
         return nullptr;
     if (!footprint.known) {
-        const auto [firstColumn, endColumn] = tilesAlong(item.quad, &Vec2::x, points_.width, tileSide_);
-        const auto [firstRow, endRow] = tilesAlong(item.quad, &Vec2::y, points_.height, tileSide_);
-        const std::size_t rows = endRow > firstRow ? endRow - firstRow : 0;
-        footprint.firstRow = firstRow;
+        const TileKinds kinds(item.quad, *item.coverage, tileSide_, points_);
+        const unsigned firstColumn = kinds.firstColumn();
+        const unsigned endColumn = kinds.endColumn();
+        const std::size_t rows = kinds.endRow() > kinds.firstRow() ? kinds.endRow() - kinds.firstRow() : 0;
+        footprint.firstRow = kinds.firstRow();
         footprint.reached = endColumn > firstColumn ? ((Row{1} << (endColumn - firstColumn)) - 1) << firstColumn : 0;
         footprint.rows.assign(2 * rows, 0);
-        const Surface surface(item.quad);
         for (std::size_t i = 0; i < rows; ++i) {
             for (unsigned column = firstColumn; column < endColumn; ++column) {
-                const Coverage::Kind kind = kindInTile(surface, *item.coverage, column,
-                                                       firstRow + static_cast<unsigned>(i), tileSide_, points_);
+                const Coverage::Kind kind = kinds.at(column, kinds.firstRow() + static_cast<unsigned>(i));
                 footprint.rows[i] |= kind != Coverage::Kind::Clear ? Row{1} << column : 0;
                 footprint.rows[rows + i] |= kind == Coverage::Kind::Opaque ? Row{1} << column : 0;
             }
