@@ -22,9 +22,9 @@ protected:
     std::string target(const std::string& name, Color color) { return picture(name, Image(200, 80, color)); }
 
     template <class Canvas>
-    Canvas& place(Canvas* canvas)
+    Canvas& place(Canvas* canvas, Size size = kCanvas)
     {
-        canvas->setPosition(Vec2{200, 300} + kCanvas.center());
+        canvas->setPosition(Vec2{200, 300} + size.center());
         canvas->useBrush(picture("brush.png", Image(20, 20, kWhite)));
         return *game.show(canvas);
     }
@@ -81,6 +81,16 @@ TEST_F(PaintTest, CoverageIsMeasuredAgainstTheLatestTargetThatLoaded)
     EXPECT_EQ(canvas.getPercentage(), 0.5f);
     EXPECT_FALSE(PaintScribbleNode::create({0.5f, 10}));
     EXPECT_EQ(game.takeErrors().size(), 2u);
+}
+
+TEST_F(PaintTest, CoverageCountsTheTopAndBottomRowsOfATallCanvas)
+{
+    constexpr Size kTall{100, 400};
+    auto& canvas = place(PaintScribbleNode::create(kTall), kTall);
+    canvas.useTarget(picture("tall.png", Image(200, 800, kRed)));
+    canvas.paint({0, 305}, {640, 305});
+    canvas.paint({0, 695}, {640, 695});
+    EXPECT_FLOAT_EQ(canvas.getPercentage(), 2 * 10 / kTall.height);
 }
 
 TEST_F(PaintTest, ATouchCanvasPaintsUnderTheFingerUntilItIsDisabled)

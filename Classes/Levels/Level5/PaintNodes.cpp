@@ -23,13 +23,22 @@ float PaintCoverage::getPercentage() const
 {
     if (!targetPixelCount.valid() || targetPixelCount.get() == 0)
         return 0;
-    return static_cast<float>(calculatePixel(node.getCanvas()->readPremultiplied())) /
-           static_cast<float>(targetPixelCount.get());
+    int shown = 0;
+    node.getCanvas()->scanPremultiplied([&shown](std::span<const Color> pixels) { shown += calculatePixel(pixels); });
+    return static_cast<float>(shown) / static_cast<float>(targetPixelCount.get());
 }
 
 int PaintCoverage::calculatePixel(const Image& image)
 {
     if (image.pixels().empty())
         logInfo("say goodbye");
-    return static_cast<int>(std::ranges::count_if(image.pixels(), [](Color pixel) { return pixel.a > kFaintAlpha; }));
+    return calculatePixel(image.pixels());
+}
+
+int PaintCoverage::calculatePixel(std::span<const Color> pixels)
+{
+    unsigned count = 0;
+    for (const Color& pixel : pixels)
+        count += static_cast<unsigned>(pixel.a > kFaintAlpha);
+    return static_cast<int>(count);
 }

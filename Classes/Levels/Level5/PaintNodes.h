@@ -14,6 +14,7 @@ public:
     float getPercentage() const;
     /// How many pixels are more than faintly opaque.
     static int calculatePixel(const engine::Image& image);
+    static int calculatePixel(std::span<const engine::Color> pixels);
 
     ScribbleNode& getNode() const { return node; }
 

@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr Color kClear{0, 0, 0, 0};
+/// Enough to stay in a processor's cache.
+constexpr int kScannedPixels = 16 * 1024;
 
 Color straightened(Color pixel)
 {
@@ -75,6 +77,21 @@ Image RenderTexture::readPremultiplied()
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glReadPixels(0, 0, pixelSize_.width, pixelSize_.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     return image;
+}
+
+void RenderTexture::scanPremultiplied(const std::function<void(std::span<const Color>)>& take)
+{
+    const auto [width, height] = pixelSize_;
+    const int rowsAtOnce = std::max(1, kScannedPixels / width);
+    std::vector<Color> rows(static_cast<std::size_t>(rowsAtOnce * width), kClear);
+    if (framebuffer_)
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    for (int first = 0; first < height; first += rowsAtOnce) {
+        const int count = std::min(rowsAtOnce, height - first);
+        if (framebuffer_)
+            glReadPixels(0, first, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        take(std::span(rows).first(static_cast<std::size_t>(count * width)));
+    }
 }
 
 Image RenderTexture::read()

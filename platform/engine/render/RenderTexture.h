@@ -2,6 +2,9 @@
 
 #include "engine/render/Texture.h"
 
+#include <functional>
+#include <span>
+
 namespace engine {
 
 class Node;
@@ -33,6 +36,9 @@ public:
     Image readPremultiplied();
     /// Turns what `readPremultiplied` gave into what `read` gives. Safe on any thread.
     static void straighten(Image& image);
+    /// Hands its pixels to `take` as `readPremultiplied` has them, a few rows at a time, so that measuring a large
+    /// texture needs no new memory for a copy of it.
+    void scanPremultiplied(const std::function<void(std::span<const Color>)>& take);
 
 private:
     bool drawOver(std::optional<Color> background, Size points, const std::function<void(Renderer&)>& drawing);
