@@ -118,6 +118,28 @@ TEST(NodeTest, PointsMapThroughAnchorScaleAndClockwiseRotation)
     EXPECT_FALSE(parent->containsWorldPoint({300, 400}));
 }
 
+TEST(NodeTest, TurnsAreExactAtRightAnglesAndCloseToTheSineAndCosineElsewhere)
+{
+    for (const auto& [degrees, x, y] : std::vector<std::tuple<float, float, float>>{{0, 1, 0},
+                                                                                    {90, 0, 1},
+                                                                                    {-90, 0, -1},
+                                                                                    {180, -1, 0},
+                                                                                    {270, 0, -1},
+                                                                                    {-540, -1, 0},
+                                                                                    {3600, 1, 0},
+                                                                                    {9e8f, 1, 0}}) {
+        EXPECT_EQ(Vec2::towards(degrees), (Vec2{x, y})) << degrees;
+    }
+    float worst = 0;
+    for (double degrees = -1000; degrees <= 1000; degrees += 0.37) {
+        const Vec2 direction = Vec2::towards(static_cast<float>(degrees));
+        const double radians = static_cast<float>(degrees) * std::numbers::pi / 180;
+        worst = std::max({worst, std::abs(direction.x - static_cast<float>(std::cos(radians))),
+                          std::abs(direction.y - static_cast<float>(std::sin(radians)))});
+    }
+    EXPECT_LT(worst, 2e-7f);
+    EXPECT_TRUE(std::isnan(Vec2::towards(NAN).x));
+}
 TEST(NotificationsTest, RemovedAndDestroyedObserversAreNotCalled)
 {
     Harness harness;

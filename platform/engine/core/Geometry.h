@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace engine {
@@ -32,7 +34,38 @@ struct Vec2 {
     /// The signed area of the parallelogram on the two, positive when `other` lies anticlockwise.
     constexpr float cross(Vec2 other) const { return x * other.y - y * other.x; }
     float length() const { return std::hypot(x, y); }
+
+    /// The unit vector `degrees` anticlockwise from the x axis, exact at every right angle. It is cheaper than a sine
+    /// and a cosine, which every turning node would otherwise take on every frame.
+    static Vec2 towards(float degrees);
 };
+
+inline Vec2 Vec2::towards(float degrees)
+{
+    constexpr float kLargest = 1e7f; // Where a float still holds every multiple of 90 between.
+    if (!(std::abs(degrees) < kLargest)) [[unlikely]] {
+        if (!std::isfinite(degrees))
+            return {NAN, NAN};
+        degrees = std::fmod(degrees, 360.0f);
+    }
+    // The nearest right angle, and what is left of at most 45 degrees either way, which the subtraction keeps exact.
+    // Adding one and a half times 2^23 rounds to a whole number, whose lowest bits then say which quarter it is.
+    constexpr float kRounder = 12582912;
+    const float shifted = degrees * (1.0f / 90) + kRounder;
+    const float quarter = shifted - kRounder;
+    const float x = (degrees - quarter * 90) * (std::numbers::pi_v<float> / 180);
+    // Polynomials fitted to the sine and cosine within 45 degrees, whose error lies far below a float's rounding,
+    // summed in pairs so that the processor can work on both halves at once.
+    const float z = x * x;
+    const float z2 = z * z;
+    const float sine = x + x * z * ((-0.16666650669f + z * 0.0083319786531f) + z2 * -0.00019495635278f);
+    const float cosine = (1 - z / 2) + z2 * ((0.041666646866f + z * -0.0013887367481f) + z2 * 0.000024438448105f);
+    // Then turned by the right angle, from a table, since whether the quarter is odd is anyone's guess.
+    static constexpr float kCosines[] = {1, 0, -1, 0};
+    static constexpr float kSines[] = {0, 1, 0, -1};
+    const std::uint32_t turn = std::bit_cast<std::uint32_t>(shifted) & 3;
+    return {cosine * kCosines[turn] - sine * kSines[turn], sine * kCosines[turn] + cosine * kSines[turn]};
+}
 
 constexpr Vec2 lerp(Vec2 from, Vec2 to, float t)
 {

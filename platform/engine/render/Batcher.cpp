@@ -142,10 +142,15 @@ void Batcher::begin(Size points, bool upsideDown)
     describe(kPlace, 2, GL_FLOAT, offsetof(Quad::Vertex, texture));
     describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Quad::Vertex, color));
 
+    // Most frames draw on the same target as the last, and a change of program costs a software driver some work.
     const float up = upsideDown ? -1 : 1;
-    for (const GLuint program : {colorProgram_, plainProgram_, tintProgram_, cutOutProgram_}) {
-        glUseProgram(program);
-        glUniform4f(glGetUniformLocation(program, "projection"), 2 / points.width, 2 * up / points.height, -1, -up);
+    const std::array<float, 4> projection{2 / points.width, 2 * up / points.height, -1, -up};
+    if (projection != projection_) {
+        projection_ = projection;
+        for (const GLuint program : {colorProgram_, plainProgram_, tintProgram_, cutOutProgram_}) {
+            glUseProgram(program);
+            glUniform4fv(glGetUniformLocation(program, "projection"), 1, projection.data());
+        }
     }
     drawCalls_ = 0;
 }

@@ -37,7 +37,7 @@ public:
 
     void add(const Quad& quad, unsigned texture, Blend blend) { next(texture, blend, quad.corners[0].color) = quad; }
     /// The place of the next quad, which the caller fills with corners of the given colour.
-    Quad& next(unsigned texture, Blend blend, Color color)
+    [[gnu::always_inline]] Quad& next(unsigned texture, Blend blend, Color color)
     {
         if (texture != texture_ || blend != blend_ || count_ == kCapacity) {
             flush();
@@ -77,6 +77,7 @@ private:
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     int drawCalls_ = 0;
+    std::array<float, 4> projection_{};
 };
 
 } // namespace engine

@@ -179,6 +179,7 @@ void DrawQueue::begin(Size points)
     }
     points_ = points;
     tileSide_ = std::max(kSmallestTile, std::ceil(points.width / kMostColumns));
+    largeArea_ = kTilesOfLargeQuad * tileSide_ * tileSide_;
     const auto rows = static_cast<std::size_t>(std::ceil(points.height / tileSide_));
     filled_.resize(rows);
     wanted_.resize(rows);

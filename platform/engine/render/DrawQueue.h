@@ -27,9 +27,9 @@ public:
             quad;
     }
     /// As `add`, for a quad of that area that the caller fills in with corners of that colour.
-    Quad& next(float area, unsigned texture, Blend blend, Color color, const Coverage& coverage)
+    [[gnu::always_inline]] Quad& next(float area, unsigned texture, Blend blend, Color color, const Coverage& coverage)
     {
-        const bool large = area >= kTilesOfLargeQuad * tileSide_ * tileSide_;
+        const bool large = area >= largeArea_;
         if (!large && items_.empty())
             return batcher_.next(texture, blend, color);
         items_.push_back({{}, texture, blend, large, &coverage, nullptr, false});
@@ -104,6 +104,7 @@ private:
     Batcher& batcher_;
     Size points_;
     float tileSide_ = 0;
+    float largeArea_ = 0;
     std::vector<Item> items_;
     std::vector<Patch> patches_; // Those of the frontmost item first.
     std::vector<Row> filled_;

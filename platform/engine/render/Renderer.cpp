@@ -14,6 +14,12 @@ constexpr std::size_t kUploadBudget = 16 << 20;
 const Coverage kSolid(Coverage::Kind::Opaque);
 constexpr unsigned kAllStencilBits = 0xff;
 
+/// Most tints are opaque, so the work of the others is kept out of the way of the drawing.
+[[gnu::noinline]] Color premultiplied(Color tint)
+{
+    return tint * Color{tint.a, tint.a, tint.a};
+}
+
 /// What two rectangles share; it has no area if they lie apart.
 Rect overlap(const Rect& one, const Rect& other)
 {
@@ -40,27 +46,33 @@ void clearTo(Color color)
 
 } // namespace
 
-/// A box as it lies in the world: a corner and the two sides from it.
+/// A box as it lies in the world: its four corners, in the order of a quad's.
 struct Renderer::Placed {
     Placed(const Rect& box, const Transform& toWorld)
-        : corner(toWorld.apply(box.origin)), across(toWorld.xAxis * box.size.width), up(toWorld.yAxis * box.size.height)
     {
+        const Vec2 across = toWorld.xAxis * box.size.width;
+        const Vec2 up = toWorld.yAxis * box.size.height;
+        corners[0] = toWorld.apply(box.origin);
+        corners[1] = corners[0] + across;
+        corners[2] = corners[0] + up;
+        corners[3] = corners[1] + up;
     }
 
     /// Whether it lies wholly beyond one side of `area`; touching counts as beyond.
     bool liesOutside(const Rect& area) const
     {
-        const auto lowest = [](float start, float one, float other) {
-            return start + std::min(one, 0.0f) + std::min(other, 0.0f);
+        const auto& [a, b, c, d] = corners;
+        const auto lowest = [](float one, float two, float three, float four) {
+            return std::min(std::min(one, two), std::min(three, four));
         };
-        const auto highest = [](float start, float one, float other) {
-            return start + std::max(one, 0.0f) + std::max(other, 0.0f);
+        const auto highest = [](float one, float two, float three, float four) {
+            return std::max(std::max(one, two), std::max(three, four));
         };
-        return highest(corner.x, across.x, up.x) <= area.minX() || lowest(corner.x, across.x, up.x) >= area.maxX() ||
-               highest(corner.y, across.y, up.y) <= area.minY() || lowest(corner.y, across.y, up.y) >= area.maxY();
+        return highest(a.x, b.x, c.x, d.x) <= area.minX() || lowest(a.x, b.x, c.x, d.x) >= area.maxX() ||
+               highest(a.y, b.y, c.y, d.y) <= area.minY() || lowest(a.y, b.y, c.y, d.y) >= area.maxY();
     }
 
-    float area() const { return std::abs(across.cross(up)); }
+    float area() const { return std::abs((corners[1] - corners[0]).cross(corners[2] - corners[0])); }
 
     /// Gives the quad's corners the premultiplied colour and shows `part` of the texture on them.
     void fill(Quad& quad, const Rect& part, Color color) const
@@ -68,15 +80,13 @@ struct Renderer::Placed {
         // A texture's first row is its top one.
         const float bottom = 1 - part.minY();
         const float top = 1 - part.maxY();
-        quad.corners[0] = {corner, {part.minX(), bottom}, color};
-        quad.corners[1] = {corner + across, {part.maxX(), bottom}, color};
-        quad.corners[2] = {corner + up, {part.minX(), top}, color};
-        quad.corners[3] = {corner + across + up, {part.maxX(), top}, color};
+        quad.corners[0] = {corners[0], {part.minX(), bottom}, color};
+        quad.corners[1] = {corners[1], {part.maxX(), bottom}, color};
+        quad.corners[2] = {corners[2], {part.minX(), top}, color};
+        quad.corners[3] = {corners[3], {part.maxX(), top}, color};
     }
 
-    Vec2 corner;
-    Vec2 across;
-    Vec2 up;
+    std::array<Vec2, 4> corners;
 };
 
 Renderer::Renderer() = default;
@@ -89,7 +99,7 @@ Renderer::~Renderer() = default;
 {
     const bool needsNoBlending =
         blend == Blend::Normal && coverage.ofWhole() == Coverage::Kind::Opaque && tint.a == kOpaque;
-    const Color color = tint.a == kOpaque ? tint : tint * Color{tint.a, tint.a, tint.a};
+    const Color color = tint.a == kOpaque ? tint : premultiplied(tint);
     placed.fill(queue_->next(placed.area(), texture, needsNoBlending ? Blend::Replace : blend, color, coverage), part,
                 color);
 }

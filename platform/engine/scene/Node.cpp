@@ -109,7 +109,7 @@ void Node::setRotation(float degrees)
     if (degrees == rotation_)
         return;
     rotation_ = degrees;
-    direction_ = {std::cos(toRadians(degrees)), -std::sin(toRadians(degrees))};
+    direction_ = Vec2::towards(-degrees);
 }
 
 Transform Node::getTransformToWorld() const
