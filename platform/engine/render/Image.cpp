@@ -5,8 +5,10 @@
 #include "engine/render/PngDecoding.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -109,7 +111,38 @@ SDL_RWops streamInto(std::string& bytes)
 
 } // namespace
 
-Image::Image(int width, int height, Color fill) : size_{width, height}, pixels_(indexOf(0, height), fill) {}
+Image::Image(int width, int height, Color fill)
+    : size_{width, height}, pixels_(static_cast<Color*>(std::calloc(count(), sizeof(Color))))
+{
+    if (!pixels_ && count() > 0)
+        throw std::bad_alloc();
+    if (fill != Color{0, 0, 0, 0})
+        std::ranges::fill(pixels(), fill);
+}
+
+Image::Image(const Image& other)
+    : size_(other.size_), pixels_(static_cast<Color*>(std::malloc(other.count() * sizeof(Color))))
+{
+    if (!pixels_ && count() > 0)
+        throw std::bad_alloc();
+    std::ranges::copy(other.pixels(), pixels().begin());
+}
+
+Image::Image(Image&& other) noexcept : size_(std::exchange(other.size_, {})), pixels_(std::move(other.pixels_)) {}
+
+Image& Image::operator=(const Image& other)
+{
+    if (this != &other)
+        *this = Image(other);
+    return *this;
+}
+
+Image& Image::operator=(Image&& other) noexcept
+{
+    size_ = std::exchange(other.size_, {});
+    pixels_ = std::move(other.pixels_);
+    return *this;
+}
 
 std::optional<PixelSize> Image::measure(const std::string& file)
 {
@@ -142,17 +175,16 @@ std::optional<Image> Image::load(const std::string& file)
         return std::nullopt;
     }
 
-    Image image;
-    image.size_ = {surface->w, surface->h};
+    Image image(surface->w, surface->h);
     const auto* first = static_cast<const Color*>(surface->pixels); // Rows of four-byte pixels have no padding.
-    image.pixels_.assign(first, first + image.indexOf(0, surface->h));
+    std::copy_n(first, image.count(), image.pixels().begin());
     return image;
 }
 
 bool Image::save(const std::string& path) const
 {
     startCodecs();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels_.data()), size_.width,
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels_.get()), size_.width,
                                                              size_.height, 8 * kPixelBytes, size_.width * kPixelBytes,
                                                              SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);

@@ -2,6 +2,8 @@
 
 #include "engine/core/Color.h"
 
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,7 +22,14 @@ struct PixelSize {
 class Image {
 public:
     Image() = default;
+    /// A clear image is not written at first: the system's zeroed memory is filled in by whoever writes it first, and
+    /// a large one may be written by several threads at once.
     Image(int width, int height, Color fill = {0, 0, 0, 0});
+    Image(const Image& other);
+    Image(Image&& other) noexcept;
+    Image& operator=(const Image& other);
+    Image& operator=(Image&& other) noexcept;
+    ~Image() = default;
 
     /// Decodes a PNG or JPEG file. A failure is logged.
     static std::optional<Image> load(const std::string& file);
@@ -37,14 +46,20 @@ public:
     /// `y` counts from the top.
     Color& at(int x, int y) { return pixels_[indexOf(x, y)]; }
     Color at(int x, int y) const { return pixels_[indexOf(x, y)]; }
-    std::span<Color> pixels() { return pixels_; }
-    std::span<const Color> pixels() const { return pixels_; }
+    std::span<Color> pixels() { return {pixels_.get(), count()}; }
+    std::span<const Color> pixels() const { return {pixels_.get(), count()}; }
 
 private:
     std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * size_.width + x); }
 
+    struct Free {
+        void operator()(Color* pixels) const { std::free(pixels); }
+    };
+
+    std::size_t count() const { return indexOf(0, size_.height); }
+
     PixelSize size_;
-    std::vector<Color> pixels_;
+    std::unique_ptr<Color[], Free> pixels_;
 };
 
 } // namespace engine
