@@ -5,7 +5,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ImageView.h"
 #include "support/Pictures.h"
 
 using namespace engine;
@@ -182,6 +184,32 @@ TEST_F(Drawing, ARenderTextureKeepsWhatIsDrawnAndIsShownAndSavedUpright)
     show(Sprite::create(photo))->setAnchor(anchor::kBottomLeft);
     EXPECT_EQ(shown<Sprite>()->getContentSize(), (Size{100, 100}));
     EXPECT_EQ(quarters(), "RGBW");
+}
+
+TEST_F(Drawing, ARenderTextureShownItselfLooksAsItsPixelsReadBack)
+{
+    const Ref<RenderTexture> canvas = RenderTexture::create({100, 100}, 1);
+    Sprite* picture = square("quarters.png", fourColors(200));
+    picture->setOpacity(160);
+    canvas->draw(picture);
+    Sprite* shape = half(true);
+    shape->setRotation(30);
+    canvas->draw(shape);
+
+    const auto look = [&](const std::function<void(ImageView&)>& showPicture) {
+        scene().removeAllChildren();
+        ImageView* view = show(ImageView::create());
+        showPicture(*view);
+        view->setPosition({60, 40});
+        view->setScaleX(1.2f);
+        return screenshot();
+    };
+    const Image itself = look([&](ImageView& view) { view.showTexture(canvas); });
+    const std::string file = files::writableFolder() + "read-back.png";
+    TextureCache::get().add(file, Texture::Pixels::ofPremultiplied(canvas->readPremultiplied()));
+    const Image readBack = look([&](ImageView& view) { view.setPicture(file); });
+    EXPECT_TRUE(std::ranges::equal(itself.pixels(), readBack.pixels()));
+    EXPECT_GT(std::ranges::count_if(itself.pixels(), [](Color pixel) { return pixel != kBlack; }), 5000);
 }
 
 } // namespace

@@ -46,8 +46,8 @@ private:
     /// Decodes the card's own pictures while she is dressed, since it opens in the frame of the shutter.
     void loadCardPictures();
     void takePhoto();
-    /// Without a path, the card has no picture.
-    void showPhoto(const std::optional<std::string>& path);
+    /// Without a photo, the card has no picture.
+    void showPhoto(engine::Texture* photo);
     void finishPhoto();
     static void returnToMap();
 

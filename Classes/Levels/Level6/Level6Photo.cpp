@@ -68,14 +68,13 @@ void Level6::takePhoto()
     photoDate = KWUtility::getYMD(now);
     RenderTexture* film = RenderTexture::create(VisibleRect::visibleSize(), kPixelsPerPoint);
     if (!film)
-        return showPhoto(std::nullopt);
+        return showPhoto(nullptr);
     film->draw(getBgLayer());
     film->draw(getContentLayer());
     auto shot = std::make_shared<Image>(film->readPremultiplied());
 
-    // Until the file is written and read back, the card shows the very pixels that went into it. Encoding and
-    // decoding take longer than a frame, and are done on another thread; a quit that comes first still writes it.
-    Ref<Texture> onCard = TextureCache::get().add(path, Texture::Pixels::ofPremultiplied(*shot));
+    // Until the file is written and read back, the card shows the very film that went into it. Encoding and decoding
+    // take longer than a frame, and are done on another thread; a quit that comes first still writes it.
     auto written = std::make_shared<std::optional<Texture::Pixels>>();
     BackgroundLoader::get().submitLasting(
         [shot, path, written] {
@@ -83,16 +82,20 @@ void Level6::takePhoto()
             if (auto file = shot->save(path) ? Image::load(path) : std::nullopt)
                 written->emplace(std::move(*file));
         },
-        [this, onCard, written, watched = Weak<Object>(this)] {
-            if (*written)
-                onCard->setPixels(std::move(**written));
-            else if (watched.get() && photoPicture)
+        [this, path, written, watched = Weak<Object>(this)] {
+            if (!watched.get() || !photoPicture)
+                return;
+            if (*written) {
+                TextureCache::get().add(path, std::move(**written));
+                photoPicture->setPicture(path);
+            } else {
                 photoPicture->setVisible(false);
+            }
         });
-    showPhoto(path);
+    showPhoto(film);
 }
 
-void Level6::showPhoto(const std::optional<std::string>& path)
+void Level6::showPhoto(Texture* photo)
 {
     Widget* layout = loadLayout(kCardLayout);
     Widget* card = layout ? layout->find<Widget>("box") : nullptr;
@@ -103,8 +106,8 @@ void Level6::showPhoto(const std::optional<std::string>& path)
 
     if (auto* picture = card->find<ImageView>("pic")) {
         AlbumScene::narrowToWindow(picture);
-        if (path)
-            picture->setPicture(*path);
+        if (photo)
+            picture->showTexture(photo);
         photoPicture = picture;
     }
     if (auto* name = card->find<Text>("text_name"))

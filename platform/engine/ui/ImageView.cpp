@@ -18,6 +18,13 @@ bool ImageView::setPicture(const std::string& picture)
     return true;
 }
 
+void ImageView::showTexture(Texture* texture)
+{
+    frame_ = SpriteFrame::create(texture);
+    pictureName_.clear();
+    arrange();
+}
+
 void ImageView::clearPicture()
 {
     frame_ = nullptr;

@@ -7,6 +7,7 @@
 namespace engine {
 
 class SpriteFrame;
+class Texture;
 
 /// A widget that shows one picture. It is as large as the picture until it is given a content size, which every
 /// picture then fills.
@@ -24,6 +25,8 @@ public:
 
     /// Shows the cached frame of that name or, failing that, the file. A failure is logged and changes nothing.
     bool setPicture(const std::string& picture);
+    /// Shows the whole of a texture that the game has made, which has no name.
+    void showTexture(Texture* texture);
     /// Shows no picture, at the same size.
     void clearPicture();
     /// The frame or file that is shown; empty for none.
