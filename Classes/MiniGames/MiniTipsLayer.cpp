@@ -97,11 +97,6 @@ bool MiniTipsLayer::init(int index)
         return false;
 
     gameIndex = index;
-    // They are spoken once the tips have grown in, and decoding them then would hold a frame up.
-    for (const char* line : MINI_TIPS_VOICE.at(index)) {
-        if (*line)
-            AudioHelper::getInstance()->preloadSound(line);
-    }
     setTouchBegan(std::bind_front(&MiniTipsLayer::onTipsTouchBegan, this));
     setText("text_tips", MINI_TIPS_TEXT.at(index));
     if (auto* picture = find<ImageView>("picture_tips"))
