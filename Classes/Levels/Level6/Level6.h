@@ -43,7 +43,8 @@ private:
     void showOutfitBones();
     void showDelight();
 
-    /// Decodes the card's own pictures while she is dressed, since it opens in the frame of the shutter.
+    /// Decodes the card's own pictures and the shutter's sound while she is dressed, since they come in the frame of
+    /// the shutter.
     void loadCardPictures();
     void takePhoto();
     /// Without a photo, the card has no picture.

@@ -53,6 +53,7 @@ Action cardFlight()
 void Level6::loadCardPictures()
 {
     cardPictures = TextureCache::get().loadDuring([] { loadLayout(kCardLayout); });
+    AudioHelper::getInstance()->preloadSound(kShutterSound);
 }
 
 void Level6::takePhoto()
