@@ -141,6 +141,20 @@ void drawPart(const Quad& quad, const Surface& surface, const Rect& area, std::v
             parts.push_back(part);
         return;
     }
+    // Most areas of a large turned quad lie wholly within it, and are drawn whole.
+    const auto inside = [&](float x, float y) {
+        const Vec2 place = surface.placeOf({x, y});
+        return std::min(place.x, place.y) >= kRounding && std::max(place.x, place.y) <= 1 - kRounding;
+    };
+    const float left = area.minX();
+    const float right = area.maxX();
+    const float bottom = area.minY();
+    const float top = area.maxY();
+    if (inside(left, bottom) && inside(right, bottom) && inside(left, top) && inside(right, top)) {
+        parts.push_back({{surface.vertexAt({right, bottom}), surface.vertexAt({left, bottom}),
+                          surface.vertexAt({right, top}), surface.vertexAt({left, top})}});
+        return;
+    }
     const Outline part = Outline{{a.world, b.world, d.world, c.world}, 4}
                              .cut(&Vec2::x, area.minX(), 1)
                              .cut(&Vec2::x, area.maxX(), -1)
@@ -399,13 +413,15 @@ void DrawQueue::mergeWantedTiles(const Item& item)
     const auto corner = [this](int column, std::size_t row) {
         return Vec2{static_cast<float>(column), static_cast<float>(row)} * tileSide_;
     };
-    for (std::size_t row = 0; row < wanted_.size(); ++row) {
+    // Only the rows that its upright box reaches can want anything.
+    const auto [firstRow, endRow] = tilesAlong(item.quad, &Vec2::y, points_.height, tileSide_);
+    for (std::size_t row = firstRow; row < endRow; ++row) {
         while (wanted_[row] != 0) {
             const int left = std::countr_zero(wanted_[row]);
             const int width = std::countr_one(wanted_[row] >> left);
             const Row run = ((Row{1} << width) - 1) << left;
             std::size_t top = row;
-            for (; top < wanted_.size() && (wanted_[top] & run) == run; ++top)
+            for (; top < endRow && (wanted_[top] & run) == run; ++top)
                 wanted_[top] &= ~run;
             patches_.push_back({&item, Rect::between(corner(left, row), corner(left + width, top))});
         }
