@@ -8,12 +8,10 @@
 namespace engine {
 namespace {
 
-constexpr int kCellPixels = 8;
+constexpr int kCellPixels = Coverage::kCellPixels;
 /// A picture at least this wide is read in pieces of this many rows of cells.
 constexpr int kPieceWidth = 512;
 constexpr int kPieceRows = 32;
-/// Smooth sampling also reads the next pixel.
-constexpr float kReach = 1.0f / kCellPixels;
 
 /// The bits that any pixel's alpha has, and those that all have.
 struct AlphaBits {
@@ -67,16 +65,6 @@ Coverage::Coverage(const Image& image)
     whole_ = kindOf(sums.back());
     if (whole_ == Kind::Mixed)
         sums_ = std::move(sums);
-}
-
-Coverage::Cells Coverage::cellsBetween(float low, float high, float sizeInCells, int count)
-{
-    if (count == 0)
-        return {};
-    const auto cell = [count](float place) {
-        return static_cast<int>(std::clamp(place, 0.0f, static_cast<float>(count - 1)));
-    };
-    return {cell(low * sizeInCells - kReach), cell(high * sizeInCells + kReach) + 1};
 }
 
 std::uint64_t Coverage::nextId()

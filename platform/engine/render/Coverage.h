@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -11,6 +12,8 @@ namespace engine {
 class Coverage {
 public:
     enum class Kind { Clear, Mixed, Opaque };
+    /// The side of the square of pixels that the map tells about as one.
+    static constexpr int kCellPixels = 8;
     /// A run of the map's columns or rows.
     struct Cells {
         int first;
@@ -57,7 +60,17 @@ private:
     {
         return counts.showing == 0 ? Kind::Clear : counts.seeThrough == 0 ? Kind::Opaque : Kind::Mixed;
     }
-    static Cells cellsBetween(float low, float high, float sizeInCells, int count);
+    static Cells cellsBetween(float low, float high, float sizeInCells, int count)
+    {
+        if (count == 0)
+            return {};
+        // Smooth sampling also reads the next pixel.
+        constexpr float kReach = 1.0f / kCellPixels;
+        const auto cell = [count](float place) {
+            return static_cast<int>(std::clamp(place, 0.0f, static_cast<float>(count - 1)));
+        };
+        return {cell(low * sizeInCells - kReach), cell(high * sizeInCells + kReach) + 1};
+    }
     std::size_t indexOf(int column, int row) const { return static_cast<std::size_t>(row * (columns_ + 1) + column); }
 
     static std::uint64_t nextId();

@@ -67,8 +67,30 @@ public:
     /// What the quad shows within an upright box.
     Coverage::Kind kindIn(Vec2 middle, Vec2 halfSize, const Coverage& coverage) const
     {
-        const Vec2 low = placeOf(middle) - reachOf(halfSize);
-        const Vec2 high = placeOf(middle) + reachOf(halfSize);
+        return kindAround(placeOf(middle), reachOf(halfSize), coverage);
+    }
+    /// The share of `placeOf` and of `reachOf` that comes from one axis, which the other axis's share completes.
+    struct Share {
+        // Plain numbers, which an array of them leaves as they are.
+        float placeX, placeY, reachX, reachY;
+    };
+    Share shareAlong(float Vec2::*axis, float middle, float half) const
+    {
+        const Vec2 per = axis == &Vec2::x ? perX_ : perY_;
+        const Vec2 place = per * (middle - first_.world.*axis);
+        return {place.x, place.y, std::abs(per.x) * half, std::abs(per.y) * half};
+    }
+    /// What the quad shows within the box around the place where the first share ends and the second begins.
+    Coverage::Kind kindIn(const Share& across, const Share& up, const Coverage& coverage) const
+    {
+        return kindAround({across.placeX + up.placeX, across.placeY + up.placeY},
+                          {across.reachX + up.reachX, across.reachY + up.reachY}, coverage);
+    }
+    /// What the quad shows within the box that reaches so far from that place.
+    Coverage::Kind kindAround(Vec2 place, Vec2 reach, const Coverage& coverage) const
+    {
+        const Vec2 low = place - reach;
+        const Vec2 high = place + reach;
         if (std::max(low.x, low.y) >= 1 || std::min(high.x, high.y) <= 0)
             return Coverage::Kind::Clear;
         const Vec2 one = texelAt({std::max(low.x, 0.0f), std::max(low.y, 0.0f)});
@@ -250,8 +272,9 @@ Coverage::Kind kindInTile(const Surface& surface, const Coverage& coverage, unsi
     return surface.kindIn(corner + half, half, coverage);
 }
 
-/// What a quad shows in each tile that its upright box reaches, whatever lies in front of it. Where it is upright, a
-/// tile's column and its row each decide a band of the picture, and the bands are worked out once for all tiles.
+/// What a quad shows in each tile that its upright box reaches, whatever lies in front of it. A tile's column and its
+/// row each give a share of where it lies on the quad, which are worked out once for all tiles. Where the quad is
+/// upright, they each decide a band of the picture.
 class TileKinds {
 public:
     TileKinds(const Quad& quad, const Coverage& coverage, float tileSide, Size points)
@@ -259,18 +282,33 @@ public:
     {
         std::tie(firstColumn_, endColumn_) = tilesAlong(quad, &Vec2::x, points.width, tileSide);
         std::tie(firstRow_, endRow_) = tilesAlong(quad, &Vec2::y, points.height, tileSide);
-        upright_ = surface_.isUpright() && endRow_ - firstRow_ <= rows_.size();
-        if (!upright_)
-            return;
-        const auto band = [&](float Vec2::*axis, unsigned tile, float length) {
+        byAxes_ = endRow_ - firstRow_ <= rows_.size();
+        upright_ = byAxes_ && surface_.isUpright();
+        // As `kindInTile` places them.
+        const auto middleOf = [&](unsigned tile, float length) {
             const float corner = static_cast<float>(tile) * tileSide;
             const float half = std::min(tileSide, length - corner) / 2;
-            return surface_.bandAlong(axis, corner + half, half, coverage);
+            return std::pair{corner + half, half};
         };
-        for (unsigned column = firstColumn_; column < endColumn_; ++column)
-            columns_[column - firstColumn_] = band(&Vec2::x, column, points.width);
-        for (unsigned row = firstRow_; row < endRow_; ++row)
-            rows_[row - firstRow_] = band(&Vec2::y, row, points.height);
+        if (upright_) {
+            for (unsigned column = firstColumn_; column < endColumn_; ++column) {
+                const auto [middle, half] = middleOf(column, points.width);
+                columns_[column - firstColumn_] = surface_.bandAlong(&Vec2::x, middle, half, coverage);
+            }
+            for (unsigned row = firstRow_; row < endRow_; ++row) {
+                const auto [middle, half] = middleOf(row, points.height);
+                rows_[row - firstRow_] = surface_.bandAlong(&Vec2::y, middle, half, coverage);
+            }
+        } else if (byAxes_) {
+            for (unsigned column = firstColumn_; column < endColumn_; ++column) {
+                const auto [middle, half] = middleOf(column, points.width);
+                columnShares_[column - firstColumn_] = surface_.shareAlong(&Vec2::x, middle, half);
+            }
+            for (unsigned row = firstRow_; row < endRow_; ++row) {
+                const auto [middle, half] = middleOf(row, points.height);
+                rowShares_[row - firstRow_] = surface_.shareAlong(&Vec2::y, middle, half);
+            }
+        }
     }
 
     unsigned firstColumn() const { return firstColumn_; }
@@ -280,8 +318,10 @@ public:
 
     Coverage::Kind at(unsigned column, unsigned row) const
     {
-        if (!upright_)
+        if (!byAxes_)
             return kindInTile(surface_, coverage_, column, row, tileSide_, points_);
+        if (!upright_)
+            return surface_.kindIn(columnShares_[column - firstColumn_], rowShares_[row - firstRow_], coverage_);
         const Surface::Band& across = columns_[column - firstColumn_];
         const Surface::Band& up = rows_[row - firstRow_];
         if (across.clear || up.clear)
@@ -302,10 +342,13 @@ private:
     unsigned endColumn_ = 0;
     unsigned firstRow_ = 0;
     unsigned endRow_ = 0;
+    bool byAxes_ = false;
     bool upright_ = false;
-    // Not cleared: only the bands of the tiles that the quad reaches are written and read.
+    // Not cleared: only those of the tiles that the quad reaches are written and read.
     std::array<Surface::Band, static_cast<std::size_t>(kMostColumns)> columns_;
     std::array<Surface::Band, kMostRows> rows_;
+    std::array<Surface::Share, static_cast<std::size_t>(kMostColumns)> columnShares_;
+    std::array<Surface::Share, kMostRows> rowShares_;
 };
 
 bool clearPixelsCount(Blend blend)
