@@ -43,7 +43,10 @@ Harness::Harness(const Options& options)
 {
     setLogSink([this](LogLevel level, const std::string& line) {
         const std::lock_guard lock(logMutex_);
-        (level == LogLevel::Error ? errors_ : notes_).push_back(line);
+        if (level == LogLevel::Error)
+            errors_.push_back(line);
+        else
+            notes_.push_back(line);
     });
     const std::string data = options.dataFolder.empty() ? temporary_.path() + "data" : options.dataFolder;
     runtime_.emplace(Runtime::Options{programFolder() + "Resources", data, options.window});

@@ -8,6 +8,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <array>
+#include <deque>
 #include <mutex>
 #include <optional>
 
@@ -134,7 +135,8 @@ private:
     TemporaryFolder temporary_;
     std::mutex logMutex_;
     std::vector<std::string> errors_;
-    std::vector<std::string> notes_;
+    // A deque, so that a long journey never pauses a frame to move all it has noted.
+    std::deque<std::string> notes_;
     std::optional<engine::Runtime> runtime_;
     engine::Vec2 finger_;
     float shakeDirection_ = 1;
