@@ -120,15 +120,14 @@ TEST(NodeTest, PointsMapThroughAnchorScaleAndClockwiseRotation)
 
 TEST(NodeTest, TurnsAreExactAtRightAnglesAndCloseToTheSineAndCosineElsewhere)
 {
-    for (const auto& [degrees, x, y] : std::vector<std::tuple<float, float, float>>{{0, 1, 0},
-                                                                                    {90, 0, 1},
-                                                                                    {-90, 0, -1},
-                                                                                    {180, -1, 0},
-                                                                                    {270, 0, -1},
-                                                                                    {-540, -1, 0},
-                                                                                    {3600, 1, 0},
-                                                                                    {9e8f, 1, 0}}) {
-        EXPECT_EQ(Vec2::towards(degrees), (Vec2{x, y})) << degrees;
+    struct Turn {
+        float degrees;
+        Vec2 direction;
+    };
+    for (const auto& [degrees, direction] :
+         {Turn{0, {1, 0}}, Turn{90, {0, 1}}, Turn{-90, {0, -1}}, Turn{180, {-1, 0}}, Turn{270, {0, -1}},
+          Turn{-540, {-1, 0}}, Turn{3600, {1, 0}}, Turn{9e8f, {1, 0}}}) {
+        EXPECT_EQ(Vec2::towards(degrees), direction) << degrees;
     }
     float worst = 0;
     for (double degrees = -1000; degrees <= 1000; degrees += 0.37) {

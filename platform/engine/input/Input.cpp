@@ -93,8 +93,10 @@ void Input::collect(Node& node, Select select, std::vector<Handle<Listener>>& fo
     auto child = children.begin();
     for (; child != children.end() && (*child)->getZOrder() >= 0; ++child)
         collect(**child, select, found);
-    for (const auto& entry : node.*select | std::views::reverse)
-        found.push_back({&node, entry.listener});
+    if (node.extras_) {
+        for (const auto& entry : (*node.extras_).*select | std::views::reverse)
+            found.push_back({&node, entry.listener});
+    }
     for (; child != children.end(); ++child)
         collect(**child, select, found);
 }
@@ -103,7 +105,7 @@ void Input::beginTouch(Vec2 location, Node& scene)
 {
     touch_ = {location, location, location};
     std::vector<Handle<TouchListener>> candidates;
-    collect(scene, &Node::touchListeners_, candidates);
+    collect(scene, &Node::Extras::touchListeners, candidates);
 
     for (const auto& candidate : candidates) {
         const auto listener = candidate.lockIfListening();
@@ -141,7 +143,7 @@ void Input::report(const std::vector<Handle<TouchListener>>& claims, TouchPhase 
 void Input::deliverAcceleration(const Acceleration& sample, Node& scene)
 {
     std::vector<Handle<AccelerationListener>> handles;
-    collect(scene, &Node::accelerationListeners_, handles);
+    collect(scene, &Node::Extras::accelerationListeners, handles);
     for (const auto& handle : handles) {
         if (const auto listener = handle.lockIfListening())
             (*listener)(sample);

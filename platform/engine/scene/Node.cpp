@@ -20,7 +20,7 @@ void Node::addChild(Node* child)
     if (!child)
         return;
     if (child->parent_)
-        return logError("node \"%s\" is added to a second parent", child->name_.c_str());
+        return logError("node \"%s\" is added to a second parent", child->getName().c_str());
 
     child->parent_ = this;
     insertChild(child);
@@ -81,7 +81,7 @@ Scene* Node::getScene()
 
 Node* Node::getChildByName(std::string_view name) const
 {
-    const auto found = std::ranges::find_if(children_, [name](const Node* child) { return child->name_ == name; });
+    const auto found = std::ranges::find_if(children_, [name](const Node* child) { return child->getName() == name; });
     return found == children_.end() ? nullptr : found->get();
 }
 
@@ -93,7 +93,7 @@ Node* Node::getChildByTag(int tag) const
 
 Node* Node::findByName(std::string_view name)
 {
-    if (name_ == name)
+    if (getName() == name)
         return this;
     for (Node* child : children_) {
         if (Node* found = child->findByName(name))
@@ -131,7 +131,7 @@ bool Node::isShown() const
 
 void Node::run(Action action, int tag)
 {
-    actions_.add(std::move(action), tag);
+    extras().actions.add(std::move(action), tag);
     joinScheduler();
 }
 
@@ -142,13 +142,13 @@ void Node::runAfter(float seconds, std::function<void()> function, int tag)
 
 void Node::every(float seconds, std::string_view key, std::function<void()> function)
 {
-    timers_.every(seconds, key, std::move(function));
+    extras().timers.every(seconds, key, std::move(function));
     joinScheduler();
 }
 
 void Node::after(float seconds, std::string_view key, std::function<void()> function)
 {
-    timers_.after(seconds, key, std::move(function));
+    extras().timers.after(seconds, key, std::move(function));
     joinScheduler();
 }
 
@@ -160,8 +160,10 @@ void Node::setUpdating(bool updating)
 
 void Node::stopSubtree()
 {
-    actions_.stopAll();
-    timers_.cancelAll();
+    if (extras_) {
+        extras_->actions.stopAll();
+        extras_->timers.cancelAll();
+    }
     for (Node* child : children_)
         child->stopSubtree();
 }
@@ -176,8 +178,9 @@ void Node::joinScheduler()
 
 ListenerId Node::addTouchListener(TouchListener listener)
 {
-    touchListeners_.push_back({nextListenerId(), std::make_shared<TouchListener>(std::move(listener))});
-    return touchListeners_.back().id;
+    const ListenerId id = nextListenerId();
+    extras_->touchListeners.push_back({id, std::make_shared<TouchListener>(std::move(listener))});
+    return id;
 }
 
 ListenerId Node::swallowTouches()
@@ -187,21 +190,26 @@ ListenerId Node::swallowTouches()
 
 ListenerId Node::addAccelerationListener(AccelerationListener listener)
 {
-    accelerationListeners_.push_back({nextListenerId(), std::make_shared<AccelerationListener>(std::move(listener))});
-    return accelerationListeners_.back().id;
+    const ListenerId id = nextListenerId();
+    extras_->accelerationListeners.push_back({id, std::make_shared<AccelerationListener>(std::move(listener))});
+    return id;
 }
 
 void Node::removeListener(ListenerId id)
 {
+    if (!extras_)
+        return;
     const auto matches = [id](const auto& entry) { return entry.id == id; };
-    std::erase_if(touchListeners_, matches);
-    std::erase_if(accelerationListeners_, matches);
+    std::erase_if(extras_->touchListeners, matches);
+    std::erase_if(extras_->accelerationListeners, matches);
 }
 
 void Node::removeAllListeners()
 {
-    touchListeners_.clear();
-    accelerationListeners_.clear();
+    if (extras_) {
+        extras_->touchListeners.clear();
+        extras_->accelerationListeners.clear();
+    }
 }
 
 // Life cycle. The hooks may add and remove nodes, so each walk goes over a copy of the children.

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/input/Events.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,8 +54,12 @@ public:
         return dynamic_cast<T*>(findByName(name));
     }
 
-    const std::string& getName() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& getName() const { return extras_ ? extras_->name : kNoName; }
+    void setName(std::string name)
+    {
+        if (extras_ || !name.empty())
+            extras().name = std::move(name);
+    }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     int getZOrder() const { return z_; }
@@ -115,9 +120,17 @@ public:
     // Time. What is started during a step first advances in the next, and only while the node is in a scene.
 
     void run(Action action, int tag = kNoTag);
-    void stopAction(int tag) { actions_.stop(tag); }
-    void stopAllActions() { actions_.stopAll(); }
-    bool hasActions() const { return actions_.hasAny(); }
+    void stopAction(int tag)
+    {
+        if (extras_)
+            extras_->actions.stop(tag);
+    }
+    void stopAllActions()
+    {
+        if (extras_)
+            extras_->actions.stopAll();
+    }
+    bool hasActions() const { return extras_ && extras_->actions.hasAny(); }
     /// Short for a sequence of a delay and a call. It is an action, and stops and pauses with them.
     void runAfter(float seconds, std::function<void()> function, int tag = kNoTag);
 
@@ -125,8 +138,12 @@ public:
     void every(float seconds, std::string_view key, std::function<void()> function);
     /// A timer that fires once. It replaces another of the same key.
     void after(float seconds, std::string_view key, std::function<void()> function);
-    void cancelTimer(std::string_view key) { timers_.cancel(key); }
-    bool hasTimer(std::string_view key) const { return timers_.has(key); }
+    void cancelTimer(std::string_view key)
+    {
+        if (extras_)
+            extras_->timers.cancel(key);
+    }
+    bool hasTimer(std::string_view key) const { return extras_ && extras_->timers.has(key); }
     /// Turns the call of `update` on every step on or off. It pauses with the timers.
     void setUpdating(bool updating);
 
@@ -182,13 +199,30 @@ private:
         ListenerId id;
         std::shared_ptr<Listener> listener;
     };
+    /// What most nodes never have. It is made when first needed, so that the many plain pictures of a scene stay small
+    /// and lie close together, which the walk over them on every frame goes through fastest.
+    struct Extras {
+        std::string name;
+        ActionList actions;
+        Timers timers;
+        std::vector<ListenerEntry<TouchListener>> touchListeners;
+        std::vector<ListenerEntry<AccelerationListener>> accelerationListeners;
+        int listenerCount = 0;
+    };
+    inline static const std::string kNoName;
 
     void insertChild(Ref<Node> child);
     void enterScene();
     void finishEntering();
     void exitScene();
     void joinScheduler();
-    ListenerId nextListenerId() { return static_cast<ListenerId>(++listenerCount_); }
+    Extras& extras()
+    {
+        if (!extras_)
+            extras_ = std::make_unique<Extras>();
+        return *extras_;
+    }
+    ListenerId nextListenerId() { return static_cast<ListenerId>(++extras().listenerCount); }
 
     Vec2 position_;
     Vec2 anchor_;
@@ -207,14 +241,9 @@ private:
     int z_ = 0;
     int tag_ = kNoTag;
     int schedulerSlot_ = -1;
-    int listenerCount_ = 0;
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
-    std::string name_;
-    ActionList actions_;
-    Timers timers_;
-    std::vector<ListenerEntry<TouchListener>> touchListeners_;
-    std::vector<ListenerEntry<AccelerationListener>> accelerationListeners_;
+    std::unique_ptr<Extras> extras_;
 };
 
 } // namespace engine

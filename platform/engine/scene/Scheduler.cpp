@@ -16,16 +16,16 @@ void Scheduler::forEachNode(Function function)
 void Scheduler::advance()
 {
     forEachNode([](Node& node) {
-        if (!node.actionsPaused_)
-            node.actions_.advance(node);
+        if (!node.actionsPaused_ && node.extras_)
+            node.extras_->actions.advance(node);
     });
     forEachNode([](Node& node) {
         if (node.updating_ && !node.timersPaused_)
             node.update(kStepSeconds);
     });
     forEachNode([](Node& node) {
-        if (!node.timersPaused_ && !node.timers_.isEmpty())
-            node.timers_.advance();
+        if (!node.timersPaused_ && node.extras_ && !node.extras_->timers.isEmpty())
+            node.extras_->timers.advance();
     });
     timers_.advance();
     dropIdleNodes();
@@ -33,7 +33,7 @@ void Scheduler::advance()
 
 bool Scheduler::isBusy(const Node& node)
 {
-    return node.updating_ || node.hasActions() || !node.timers_.isEmpty();
+    return node.updating_ || node.hasActions() || (node.extras_ && !node.extras_->timers.isEmpty());
 }
 
 void Scheduler::add(Node& node)
