@@ -14,12 +14,6 @@ constexpr std::size_t kUploadBudget = 16 << 20;
 const Coverage kSolid(Coverage::Kind::Opaque);
 constexpr unsigned kAllStencilBits = 0xff;
 
-/// Most tints are opaque, so the work of the others is kept out of the way of the drawing.
-[[gnu::noinline]] Color premultiplied(Color tint)
-{
-    return tint * Color{tint.a, tint.a, tint.a};
-}
-
 /// What two rectangles share; it has no area if they lie apart.
 Rect overlap(const Rect& one, const Rect& other)
 {
@@ -46,62 +40,14 @@ void clearTo(Color color)
 
 } // namespace
 
-/// A box as it lies in the world: its four corners, in the order of a quad's.
-struct Renderer::Placed {
-    Placed(const Rect& box, const Transform& toWorld)
-    {
-        const Vec2 across = toWorld.xAxis * box.size.width;
-        const Vec2 up = toWorld.yAxis * box.size.height;
-        corners[0] = toWorld.apply(box.origin);
-        corners[1] = corners[0] + across;
-        corners[2] = corners[0] + up;
-        corners[3] = corners[1] + up;
-    }
-
-    /// Whether it lies wholly beyond one side of `area`; touching counts as beyond.
-    bool liesOutside(const Rect& area) const
-    {
-        const auto& [a, b, c, d] = corners;
-        const auto lowest = [](float one, float two, float three, float four) {
-            return std::min(std::min(one, two), std::min(three, four));
-        };
-        const auto highest = [](float one, float two, float three, float four) {
-            return std::max(std::max(one, two), std::max(three, four));
-        };
-        return highest(a.x, b.x, c.x, d.x) <= area.minX() || lowest(a.x, b.x, c.x, d.x) >= area.maxX() ||
-               highest(a.y, b.y, c.y, d.y) <= area.minY() || lowest(a.y, b.y, c.y, d.y) >= area.maxY();
-    }
-
-    float area() const { return std::abs((corners[1] - corners[0]).cross(corners[2] - corners[0])); }
-
-    /// Gives the quad's corners the premultiplied colour and shows `part` of the texture on them.
-    void fill(Quad& quad, const Rect& part, Color color) const
-    {
-        // A texture's first row is its top one.
-        const float bottom = 1 - part.minY();
-        const float top = 1 - part.maxY();
-        quad.corners[0] = {corners[0], {part.minX(), bottom}, color};
-        quad.corners[1] = {corners[1], {part.maxX(), bottom}, color};
-        quad.corners[2] = {corners[2], {part.minX(), top}, color};
-        quad.corners[3] = {corners[3], {part.maxX(), top}, color};
-    }
-
-    std::array<Vec2, 4> corners;
-};
-
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 // Pictures
 
-[[gnu::always_inline]] inline void Renderer::add(const Placed& placed, const Rect& part, Color tint, unsigned texture,
-                                                 Blend blend, const Coverage& coverage)
+Color Renderer::premultiplied(Color tint)
 {
-    const bool needsNoBlending =
-        blend == Blend::Normal && coverage.ofWhole() == Coverage::Kind::Opaque && tint.a == kOpaque;
-    const Color color = tint.a == kOpaque ? tint : premultiplied(tint);
-    placed.fill(queue_->next(placed.area(), texture, needsNoBlending ? Blend::Replace : blend, color, coverage), part,
-                color);
+    return tint * Color{tint.a, tint.a, tint.a};
 }
 
 void Renderer::drawFrame(const SpriteFrame& frame, const Rect& box, const Transform& toWorld, Color tint, Blend blend)
@@ -119,19 +65,6 @@ void Renderer::drawFramePart(const SpriteFrame& frame, const Rect& part, const R
         drawTexture(*frame.getTexture(), remap(kept, frame.getBox(), frame.getTextureBox()), remap(kept, part, box),
                     toWorld, tint);
     }
-}
-
-void Renderer::drawTexture(Texture& texture, const Rect& part, const Rect& box, const Transform& toWorld, Color tint,
-                           Blend blend)
-{
-    const Placed placed(box, toWorld);
-    if (placed.liesOutside(getVisibleArea()))
-        return;
-    if (!texture.uploaded_)
-        texture.upload();
-    texture.undrawnBytes_ = 0;
-
-    add(placed, part, tint, texture.handle_, blend, texture.coverage_);
 }
 
 void Renderer::fill(const Rect& box, const Transform& toWorld, Color color)
