@@ -80,6 +80,14 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld, Color tint)
     renderer.drawTexture(*texture_, frame_->getTextureBox(), box_, toWorld, tint, blend_);
 }
 
+void Sprite::drawSubtree(Renderer& renderer, const Transform& toWorld, Color tint)
+{
+    // Most sprites have no children, and theirs is the commonest node of all, so it draws without a second call.
+    if (getChildren().empty())
+        return draw(renderer, toWorld, tint);
+    Node::drawSubtree(renderer, toWorld, tint);
+}
+
 Action animateFrames(const std::vector<std::string>& names, float secondsEach)
 {
     std::vector<Action> steps;

@@ -49,7 +49,8 @@ public:
     void setBlend(Blend blend) { blend_ = blend; }
 
 protected:
-    void draw(Renderer& renderer, const Transform& toWorld, Color tint) override;
+    void draw(Renderer& renderer, const Transform& toWorld, Color tint) final;
+    void drawSubtree(Renderer& renderer, const Transform& toWorld, Color tint) override;
 
 private:
     void placeBox();
