@@ -5,6 +5,8 @@
 #include "engine/render/Blend.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,7 +46,8 @@ public:
             texture_ = texture;
             blend_ = blend;
         }
-        tinted_ |= color != kWhite;
+        // Compared as one word, which keeps the colour in one register on the way to the vertices.
+        tinted_ |= std::bit_cast<std::uint32_t>(color) != std::bit_cast<std::uint32_t>(kWhite);
         return quads_[count_++];
     }
     void flush();
