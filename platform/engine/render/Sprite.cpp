@@ -47,7 +47,7 @@ bool Sprite::setFrame(SpriteFrame* frame)
         return false;
     frame_ = frame;
     texture_ = frame->getTexture();
-    boxFor_ = {-1, -1};
+    boxDue_ = true;
     if (!fixedSize_)
         setContentSize(frame->getSize());
     return true;
@@ -56,16 +56,17 @@ bool Sprite::setFrame(SpriteFrame* frame)
 void Sprite::setFixedSize(Size size)
 {
     fixedSize_ = true;
-    boxFor_ = {-1, -1};
+    boxDue_ = true;
     setContentSize(size);
 }
 
 void Sprite::placeBox()
 {
-    boxFor_ = getContentSize();
-    const Size size = fixedSize_ ? boxFor_ : frame_->getSize();
+    boxDue_ = false;
+    const Size contentSize = getContentSize();
+    const Size size = fixedSize_ ? contentSize : frame_->getSize();
     const Size mirrored{flippedX_ ? -size.width : size.width, flippedY_ ? -size.height : size.height};
-    const Rect box = Rect::around(boxFor_.center(), mirrored);
+    const Rect box = Rect::around(contentSize.center(), mirrored);
     const Rect whole{{}, frame_->getSize()};
     // A frame trimmed of its clear edges covers only part of the box.
     box_ = frame_->getBox() == whole ? box : remap(frame_->getBox(), whole, box);
@@ -75,7 +76,7 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld, Color tint)
 {
     if (!frame_)
         return;
-    if (getContentSize() != boxFor_)
+    if (boxDue_)
         placeBox();
     renderer.drawTexture(*texture_, frame_->getTextureBox(), box_, toWorld, tint, blend_);
 }

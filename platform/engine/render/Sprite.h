@@ -7,8 +7,9 @@
 namespace engine {
 
 /// A node that shows one picture. It is anchored at its centre and as large as the picture; given another content
-/// size, it keeps the picture unscaled in the middle.
-class Sprite : public Node {
+/// size, it keeps the picture unscaled in the middle. A scene may hold thousands, so each starts a cache line and what
+/// drawing reads of it fits in three.
+class alignas(64) Sprite : public Node {
 public:
     Sprite() { Node::setAnchor(anchor::kCenter); }
 
@@ -38,15 +39,20 @@ public:
     void setFlippedX(bool flipped)
     {
         flippedX_ = flipped;
-        boxFor_ = {-1, -1};
+        boxDue_ = true;
     }
     void setFlippedY(bool flipped)
     {
         flippedY_ = flipped;
-        boxFor_ = {-1, -1};
+        boxDue_ = true;
     }
     bool isFlippedX() const { return flippedX_; }
     void setBlend(Blend blend) { blend_ = blend; }
+    void setContentSize(Size size) override
+    {
+        Node::setContentSize(size);
+        boxDue_ = true;
+    }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld, Color tint) final;
@@ -57,14 +63,13 @@ private:
 
     Ref<SpriteFrame> frame_;
     Ref<Texture> texture_; // Marks the pixels as in use.
-    Blend blend_ = Blend::Normal;
+    /// Where the picture is drawn in the sprite's own coordinates, and whether that is to be worked out again.
+    Rect box_;
+    bool boxDue_ = true;
     bool flippedX_ = false;
     bool flippedY_ = false;
     bool fixedSize_ = false;
-    /// Where the picture is drawn in the sprite's own coordinates, and the content size that this was worked out for.
-    /// No content has a negative size, so one marks it as due again.
-    Rect box_;
-    Size boxFor_{-1, -1};
+    Blend blend_ = Blend::Normal;
 };
 
 /// An action for sprites: shows each of the cached frames for `secondsEach`, and stays on the last.

@@ -208,6 +208,8 @@ private:
         std::vector<ListenerEntry<TouchListener>> touchListeners;
         std::vector<ListenerEntry<AccelerationListener>> accelerationListeners;
         int listenerCount = 0;
+        /// Where the scheduler keeps the node while it is busy, or -1.
+        int schedulerSlot = -1;
     };
     inline static const std::string kNoName;
 
@@ -224,11 +226,11 @@ private:
     }
     ListenerId nextListenerId() { return static_cast<ListenerId>(++extras().listenerCount); }
 
+    // What drawing reads comes first: with a sprite's own, it fills the first three cache lines.
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
     Vec2 scale_{1, 1};
-    float rotation_ = 0;
     Vec2 direction_{1, 0}; // The rotated x axis, kept so that drawing needs no trigonometry.
     Color tint_;
     bool visible_ = true;
@@ -238,11 +240,11 @@ private:
     bool actionsPaused_ = false;
     bool timersPaused_ = false;
     bool listenersPaused_ = false;
+    float rotation_ = 0;
     int z_ = 0;
     int tag_ = kNoTag;
-    int schedulerSlot_ = -1;
-    Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
+    Node* parent_ = nullptr;
     std::unique_ptr<Extras> extras_;
 };
 

@@ -38,25 +38,26 @@ bool Scheduler::isBusy(const Node& node)
 
 void Scheduler::add(Node& node)
 {
-    if (node.schedulerSlot_ >= 0 || !isBusy(node))
+    if (!isBusy(node) || node.extras().schedulerSlot >= 0)
         return;
-    node.schedulerSlot_ = static_cast<int>(nodes_.size());
+    node.extras_->schedulerSlot = static_cast<int>(nodes_.size());
     nodes_.push_back(&node);
 }
 
 void Scheduler::remove(Node& node)
 {
-    if (node.schedulerSlot_ >= 0)
-        nodes_[std::exchange(node.schedulerSlot_, -1)] = nullptr;
+    if (node.extras_ && node.extras_->schedulerSlot >= 0)
+        nodes_[std::exchange(node.extras_->schedulerSlot, -1)] = nullptr;
 }
 
 void Scheduler::dropIdleNodes()
 {
     int kept = 0;
     forEachNode([&](Node& node) {
-        node.schedulerSlot_ = isBusy(node) ? kept++ : -1;
-        if (node.schedulerSlot_ >= 0)
-            nodes_[node.schedulerSlot_] = &node;
+        int& slot = node.extras().schedulerSlot;
+        slot = isBusy(node) ? kept++ : -1;
+        if (slot >= 0)
+            nodes_[slot] = &node;
     });
     nodes_.resize(kept);
 }
