@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-/// Beyond this, more threads mostly wait for memory.
-constexpr unsigned kMostThreads = 8;
+/// Beyond this, more threads mostly wait for memory, and on a busy machine for each other.
+constexpr unsigned kMostThreads = 4;
 
 } // namespace
 
