@@ -209,9 +209,15 @@ std::size_t DrawQueue::PlacementHash::operator()(const Placement& placement) con
 
 void DrawQueue::begin(Size points)
 {
-    if (++uses_ % kForgetAfterUses == 0) {
-        std::erase_if(footprints_,
-                      [this](const auto& entry) { return uses_ - entry.second.lastUse >= kForgetAfterUses; });
+    ++uses_;
+    while (!footprintsByAge_.empty() && uses_ - footprintsByAge_.front().second >= kForgetAfterUses) {
+        const Placement* placement = footprintsByAge_.front().first;
+        footprintsByAge_.pop_front();
+        const auto footprint = footprints_.find(*placement);
+        if (uses_ - footprint->second.lastUse >= kForgetAfterUses)
+            footprints_.erase(footprint);
+        else
+            footprintsByAge_.emplace_back(placement, footprint->second.lastUse);
     }
     points_ = points;
     tileSide_ = std::max(kSmallestTile, std::ceil(points.width / kMostColumns));
@@ -410,8 +416,10 @@ DrawQueue::Footprint* DrawQueue::footprintOf(const Item& item)
     const auto [found, isNew] = footprints_.try_emplace(placement);
     Footprint& footprint = found->second;
     footprint.lastUse = uses_;
-    if (isNew)
+    if (isNew) {
+        footprintsByAge_.emplace_back(&found->first, uses_);
         return nullptr;
+    }
     if (!footprint.known) {
         const TileKinds kinds(item.quad, *item.coverage, tileSide_, points_);
         const unsigned firstColumn = kinds.firstColumn();

@@ -4,6 +4,7 @@
 #include "engine/render/Coverage.h"
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 
 namespace engine {
@@ -110,6 +111,9 @@ private:
     std::vector<Row> filled_;
     std::vector<Row> wanted_;
     std::unordered_map<Placement, Footprint, PlacementHash> footprints_;
+    /// Each footprint, oldest first, with the use at which it is next to be looked at: a moving quad leaves one
+    /// behind each frame, and they are forgotten a few at a time.
+    std::deque<std::pair<const Placement*, unsigned>> footprintsByAge_;
     unsigned uses_ = 0;
     unsigned flushes_ = 0;
     std::vector<Quad> parts_;
