@@ -104,14 +104,6 @@ Node* Node::findByName(std::string_view name)
 
 // Place
 
-void Node::setRotation(float degrees)
-{
-    if (degrees == rotation_)
-        return;
-    rotation_ = degrees;
-    direction_ = Vec2::towards(-degrees);
-}
-
 Transform Node::getTransformToWorld() const
 {
     return parent_ ? parent_->getTransformToWorld() * getTransformToParent() : getTransformToParent();

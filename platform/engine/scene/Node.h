@@ -85,7 +85,13 @@ public:
     void setScaleX(float scale) { scale_.x = scale; }
     /// Degrees, clockwise.
     float getRotation() const { return rotation_; }
-    void setRotation(float degrees);
+    void setRotation(float degrees)
+    {
+        if (degrees != rotation_) {
+            rotation_ = degrees;
+            direction_ = Vec2::towards(-degrees);
+        }
+    }
 
     Transform getTransformToParent() const
     {
