@@ -232,13 +232,15 @@ private:
     }
     ListenerId nextListenerId() { return static_cast<ListenerId>(++extras().listenerCount); }
 
-    // What drawing reads comes first: with a sprite's own, it fills the first three cache lines.
+    // What drawing reads comes first, and with it a sprite's own fills the first three cache lines. The first holds
+    // what moving and turning write.
     Vec2 position_;
+    Vec2 direction_{1, 0}; // The rotated x axis, kept so that drawing needs no trigonometry.
+    float rotation_ = 0;
+    Color tint_;
+    Vec2 scale_{1, 1};
     Vec2 anchor_;
     Size contentSize_;
-    Vec2 scale_{1, 1};
-    Vec2 direction_{1, 0}; // The rotated x axis, kept so that drawing needs no trigonometry.
-    Color tint_;
     bool visible_ = true;
     bool inScene_ = false;
     bool entered_ = false;
@@ -246,7 +248,6 @@ private:
     bool actionsPaused_ = false;
     bool timersPaused_ = false;
     bool listenersPaused_ = false;
-    float rotation_ = 0;
     int z_ = 0;
     int tag_ = kNoTag;
     std::vector<Ref<Node>> children_;
