@@ -130,6 +130,9 @@ void MiniTipsLayer::onBoxShown()
 {
     tapEnabled = true;
     playSounds();
+    // A tap starts the countdown at once, and its sounds are decoded while the tips are read.
+    for (const CountDownStep& step : kCountDown)
+        AudioHelper::getInstance()->preloadSound(step.sound);
 }
 
 void MiniTipsLayer::playSounds()
