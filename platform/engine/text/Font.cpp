@@ -27,6 +27,11 @@ int rounded(float value)
 /// Lays `ink` over `pixel`, both with straight alpha.
 void cover(Color& pixel, Color ink)
 {
+    // Over nothing, it is what it is: most of a line lands where no other has.
+    if (pixel.a == 0) {
+        pixel = ink;
+        return;
+    }
     const int below = pixel.a * (kOpaque - ink.a) / kOpaque;
     const int alpha = ink.a + below;
     const auto mix = [&](int over, int under) {
