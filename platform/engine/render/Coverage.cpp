@@ -24,10 +24,12 @@ AlphaBits alphaOfCell(const Image& image, int column, int row)
     const int right = std::min((column + 1) * kCellPixels, image.getWidth());
     const int bottom = std::min((row + 1) * kCellPixels, image.getHeight());
     AlphaBits bits;
+    const auto width = static_cast<std::size_t>(right - column * kCellPixels);
     for (int y = row * kCellPixels; y < bottom; ++y) {
-        for (int x = column * kCellPixels; x < right; ++x) {
-            bits.any |= image.at(x, y).a;
-            bits.all &= image.at(x, y).a;
+        for (const Color& pixel :
+             image.pixels().subspan(static_cast<std::size_t>(y * image.getWidth() + column * kCellPixels), width)) {
+            bits.any |= pixel.a;
+            bits.all &= pixel.a;
         }
     }
     return bits;
