@@ -49,6 +49,12 @@ void glTexImage2D(GLenum target, GLint level, GLint storage, GLsizei width, GLsi
     callDriver(__func__, target, level, storage, width, height, border, format, type, pixels);
 }
 
+void glTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
+                     GLenum type, const void* pixels)
+{
+    callDriver(__func__, target, level, x, y, width, height, format, type, pixels);
+}
+
 void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void* pixels)
 {
     callDriver(__func__, x, y, width, height, format, type, pixels);

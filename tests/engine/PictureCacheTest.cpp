@@ -165,6 +165,29 @@ TEST_P(PictureCache, AWholePictureTooLargeToShowIsRefusedForItsSize)
     }
 }
 
+class PictureUpload : public testing::Test, public Harness {};
+
+TEST_F(PictureUpload, ALargePictureGoesUpInBandsAndIsWholeWhenDrawnMidway)
+{
+    // Of more than a frame's share of the graphics memory's bandwidth.
+    const std::string file = pictureFixture(*this, "large.png", fourColors(1600));
+    const int waits = Texture::getDecodingWaits();
+    TextureCache::get().setDecodesOnDemand(false);
+    const Ref<Texture> large = TextureCache::get().load(file);
+    step();
+    screenshot(); // Nothing shows it, but it goes up in part.
+
+    Sprite* sprite = show(Sprite::create(file));
+    sprite->setAnchor(anchor::kBottomLeft);
+    sprite->setScale(0.5f);
+    const Image picture = screenshot();
+    const std::pair<Vec2, Color> kSpots[] = {{{100, 300}, kRed},   {{300, 300}, kGreen}, {{100, 100}, kBlue},
+                                             {{300, 100}, kWhite}, {{100, 3}, kBlue},    {{300, 3}, kWhite}};
+    for (const auto& [spot, color] : kSpots)
+        EXPECT_EQ(colorAt(picture, spot), color) << spot;
+    EXPECT_EQ(Texture::getDecodingWaits() - waits, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, PictureCache, testing::Bool(),
                          [](const auto& info) { return info.param ? "OnDemand" : "AtOnce"; });
 

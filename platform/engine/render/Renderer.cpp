@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-/// The bytes a frame may upload ahead of drawing them, which is a few milliseconds of copying.
-constexpr std::size_t kUploadBudget = 16 << 20;
+/// The bytes a frame may upload ahead of drawing them, which is a millisecond or two of copying.
+constexpr std::size_t kUploadBudget = 8 << 20;
 
 const Coverage kSolid(Coverage::Kind::Opaque);
 constexpr unsigned kAllStencilBits = 0xff;

@@ -4,6 +4,7 @@
 #include "engine/core/Pieces.h"
 
 #include <GLES2/gl2.h>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 
@@ -107,6 +108,7 @@ void Texture::setPixels(Pixels pixels)
     coverage_ = std::move(pixels.coverage);
     waiting_ = std::move(pixels.premultiplied);
     uploaded_ = false;
+    rowsUploaded_ = 0;
     setBytes(bytesFor(pixelSize_));
 }
 
@@ -168,7 +170,7 @@ void Texture::upload()
         finishDecoding();
     }
     if (waiting_)
-        return uploadPixels(waiting_->pixels().data());
+        return uploadRows(pixelSize_.height);
     // A texture of the game's own making that nothing has been drawn into is clear. The system gives zeroed memory
     // without writing it.
     const std::unique_ptr<void, decltype(&std::free)> clear(std::calloc(bytesFor(pixelSize_), 1), std::free);
@@ -187,13 +189,45 @@ void Texture::uploadPixels(const Color* pixels)
     uploadedInFrame += bytes_;
 }
 
+void Texture::uploadRows(int end)
+{
+    if (rowsUploaded_ == 0 && end == pixelSize_.height)
+        return uploadPixels(waiting_->pixels().data());
+    if (rowsUploaded_ == 0) {
+        if (!handle_)
+            glGenTextures(1, &handle_);
+        applySampling();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelSize_.width, pixelSize_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, handle_);
+    }
+    const PixelSize rows{pixelSize_.width, end - rowsUploaded_};
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsUploaded_, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &waiting_->at(0, rowsUploaded_));
+    uploadedInFrame += bytesFor(rows);
+    rowsUploaded_ = end;
+    if (end < pixelSize_.height)
+        return;
+    letGo(waiting_);
+    uploaded_ = true;
+    rowsUploaded_ = 0;
+    setBytes(bytesFor(pixelSize_));
+}
+
 void Texture::uploadAhead(std::size_t budget)
 {
+    // A large picture goes over several frames, a band of rows in each.
     while (uploadedInFrame < budget && !toUploadAhead.empty()) {
         Texture* texture = toUploadAhead.front().get();
+        if (texture && texture->waiting_ && !texture->uploaded_) {
+            const std::size_t rowBytes = bytesFor({texture->pixelSize_.width, 1});
+            const auto rows = static_cast<int>(std::max<std::size_t>(1, (budget - uploadedInFrame) / rowBytes));
+            texture->uploadRows(std::min(texture->pixelSize_.height, texture->rowsUploaded_ + rows));
+            if (!texture->uploaded_)
+                break;
+        }
         toUploadAhead.pop_front();
-        if (texture && texture->waiting_ && !texture->uploaded_)
-            texture->upload();
     }
     uploadedInFrame = 0;
 }
@@ -213,6 +247,7 @@ void Texture::unload()
         glDeleteTextures(1, &handle_);
     handle_ = 0;
     uploaded_ = false;
+    rowsUploaded_ = 0;
     undrawnBytes += std::exchange(undrawnBytes_, 0);
     waiting_.reset();
     decoding_.reset();

@@ -72,6 +72,8 @@ private:
     void upload();
     /// Gives the graphics memory these pixels, of the texture's size, or leaves it undefined if null.
     void uploadPixels(const Color* pixels);
+    /// Gives it the waiting pixels up to that row, which may be all of them.
+    void uploadRows(int end);
     void applySampling() const;
     void unload();
     void setBytes(std::size_t bytes);
@@ -85,7 +87,8 @@ private:
     std::size_t bytes_ = 0;
     std::size_t undrawnBytes_ = 0; // Decoded from the file, and not drawn since.
     unsigned handle_ = 0;
-    int frameCount_ = 0; // References from sprite frames, which do not need the pixels.
+    int frameCount_ = 0;   // References from sprite frames, which do not need the pixels.
+    int rowsUploaded_ = 0; // Of the waiting pixels, those in the graphics memory already.
     bool uploaded_ = false;
     bool smooth_ = true;
 };
