@@ -35,12 +35,17 @@ void callDriver(const char* name, Arguments... arguments)
 
 } // namespace
 
-// A software driver copies and frees textures, compiles shaders and sets triangles up on the calling thread. These
-// stand between it and the game, to tell that share from the game's own.
+// A software driver copies vertices and textures, frees textures, compiles shaders and sets triangles up on the calling
+// thread. These stand between it and the game, to tell that share from the game's own.
 
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
 {
     callDriver(__func__, mode, count, type, indices);
+}
+
+void glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage)
+{
+    callDriver(__func__, target, size, data, usage);
 }
 
 void glTexImage2D(GLenum target, GLint level, GLint storage, GLsizei width, GLsizei height, GLint border, GLenum format,

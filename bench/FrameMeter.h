@@ -6,7 +6,8 @@
 
 /// What one frame cost.
 struct FrameCost {
-    /// Processor time of the game's thread: logic and batching, without the driver's draw calls and uploads.
+    /// Processor time of the game's thread: logic and batching, without the driver's draw calls and its uploads of
+    /// vertices and pictures.
     double ownMilliseconds = 0;
     /// Time on the clock until the last pixel was drawn.
     double wholeMilliseconds = 0;
