@@ -210,10 +210,7 @@ std::optional<Image> decodePng(std::string_view bytes)
         if (whole && !inflateBand(layout, layout.bands[static_cast<std::size_t>(number)], pixels))
             whole = false;
     };
-    if (layout.bands.size() == 1)
-        inflateOne(0);
-    else
-        runInPieces(static_cast<int>(layout.bands.size()), inflateOne);
+    runInPieces(static_cast<int>(layout.bands.size()), inflateOne);
     return whole ? std::optional(std::move(image)) : std::nullopt;
 }
 

@@ -177,12 +177,17 @@ void Texture::upload()
     uploadPixels(static_cast<const Color*>(clear.get()));
 }
 
-void Texture::uploadPixels(const Color* pixels)
+void Texture::makeStorage(const Color* pixels)
 {
     if (!handle_)
         glGenTextures(1, &handle_);
     applySampling();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelSize_.width, pixelSize_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void Texture::uploadPixels(const Color* pixels)
+{
+    makeStorage(pixels);
     letGo(waiting_);
     uploaded_ = true;
     setBytes(bytesFor(pixelSize_));
@@ -193,15 +198,10 @@ void Texture::uploadRows(int end)
 {
     if (rowsUploaded_ == 0 && end == pixelSize_.height)
         return uploadPixels(waiting_->pixels().data());
-    if (rowsUploaded_ == 0) {
-        if (!handle_)
-            glGenTextures(1, &handle_);
-        applySampling();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelSize_.width, pixelSize_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
-    } else {
+    if (rowsUploaded_ == 0)
+        makeStorage(nullptr);
+    else
         glBindTexture(GL_TEXTURE_2D, handle_);
-    }
     const PixelSize rows{pixelSize_.width, end - rowsUploaded_};
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsUploaded_, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     &waiting_->at(0, rowsUploaded_));

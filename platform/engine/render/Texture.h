@@ -70,7 +70,9 @@ private:
     void decodeInBackground();
     void finishDecoding();
     void upload();
-    /// Gives the graphics memory these pixels, of the texture's size, or leaves it undefined if null.
+    /// Gives the graphics memory room for the texture, holding these pixels of its size, or undefined if null.
+    void makeStorage(const Color* pixels);
+    /// Gives the graphics memory these pixels, of the texture's size, and counts the texture as uploaded.
     void uploadPixels(const Color* pixels);
     /// Gives it the waiting pixels up to that row, which may be all of them.
     void uploadRows(int end);
