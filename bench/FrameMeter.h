@@ -25,9 +25,13 @@ public:
 
     /// The name of the graphics driver's rasteriser.
     static const char* rasteriser();
+    /// What one reading of the thread's processor time costs, which the game's own work does not include.
+    double getReadingMilliseconds() const { return readingMilliseconds_; }
     /// Steps the game and draws it.
     FrameCost playFrame() const;
 
 private:
     engine::Context context_;
+    /// What one reading of the thread's processor time costs.
+    double readingMilliseconds_;
 };

@@ -130,9 +130,10 @@ bool run()
     const FrameMeter meter;
     const char* noRasteriser = std::getenv("GALLIUM_NOOP");
     const bool rasterised = !noRasteriser || std::string_view(noRasteriser) == "0";
-    std::printf("The journey at 640x960 on %s%s, with %u cores and a load of %.1f at the start\n\n",
+    std::printf("The journey at 640x960 on %s%s, with %u cores and a load of %.1f at the start; a reading of the "
+                "thread's clock takes %.2f us, left out of the game's own work\n\n",
                 FrameMeter::rasteriser(), rasterised ? "" : " with its rasteriser off",
-                std::thread::hardware_concurrency(), load);
+                std::thread::hardware_concurrency(), load, meter.getReadingMilliseconds() * 1e3);
     Game game;
     Audio::get().setObserver(nullptr);
     Audio::get().openDevice();
