@@ -72,13 +72,17 @@ TEST(HiddenParts, LeavingThemOutChangesNoPixel)
     }
 }
 
-TEST(HiddenParts, ACoveredPictureIsNotDrawn)
+TEST(HiddenParts, ACoveredPictureIsNotDrawnUprightOrTurned)
 {
-    Harness game;
-    game.show(Sprite::createWithTexture(Texture::create(wall(), 1)))->setPosition({320, 480});
-    game.show(ColorLayer::create(kGreen));
-    game.screenshot();
-    EXPECT_EQ(Renderer::get().getDrawCalls(), 1);
+    for (const float degrees : {0.0f, 10.0f}) {
+        Harness game;
+        Sprite* covered = game.show(Sprite::createWithTexture(Texture::create(wall(), 1)));
+        covered->setPosition({320, 480});
+        covered->setRotation(degrees);
+        game.show(ColorLayer::create(kGreen));
+        game.screenshot();
+        EXPECT_EQ(Renderer::get().getDrawCalls(), 1) << degrees << " degrees";
+    }
 }
 
 TEST(HiddenParts, SmallPicturesStayBehindOrInFrontOfALargeOne)

@@ -40,8 +40,6 @@ public:
     Vec2 texelAt(Vec2 place) const { return first_.texture + Vec2{place.x * textureSpan_.x, place.y * textureSpan_.y}; }
     Quad::Vertex vertexAt(Vec2 world) const { return {world, texelAt(placeOf(world)), first_.color}; }
 
-    /// Whether its sides run along the axes, so that a place along each axis depends on the world along it alone.
-    bool isUpright() const { return perX_.y == 0 && perY_.x == 0; }
     /// For an upright quad: what it shows of the band of the world from `middle - half` to `middle + half` along an
     /// axis, as `kindIn` finds it.
     struct Band {
@@ -69,23 +67,6 @@ public:
     {
         return kindAround(placeOf(middle), reachOf(halfSize), coverage);
     }
-    /// The share of `placeOf` and of `reachOf` that comes from one axis, which the other axis's share completes.
-    struct Share {
-        // Plain numbers, which an array of them leaves as they are.
-        float placeX, placeY, reachX, reachY;
-    };
-    Share shareAlong(float Vec2::*axis, float middle, float half) const
-    {
-        const Vec2 per = axis == &Vec2::x ? perX_ : perY_;
-        const Vec2 place = per * (middle - first_.world.*axis);
-        return {place.x, place.y, std::abs(per.x) * half, std::abs(per.y) * half};
-    }
-    /// What the quad shows within the box around the place where the first share ends and the second begins.
-    Coverage::Kind kindIn(const Share& across, const Share& up, const Coverage& coverage) const
-    {
-        return kindAround({across.placeX + up.placeX, across.placeY + up.placeY},
-                          {across.reachX + up.reachX, across.reachY + up.reachY}, coverage);
-    }
     /// What the quad shows within the box that reaches so far from that place.
     Coverage::Kind kindAround(Vec2 place, Vec2 reach, const Coverage& coverage) const
     {
@@ -108,84 +89,17 @@ private:
     Vec2 perY_;
 };
 
-/// A convex outline. Each cut adds at most one corner.
-struct Outline {
-    /// What lies above the limit (`side` 1) or below it (-1). New corners lie exactly on it, so that neighbouring
-    /// patches leave no seam.
-    Outline cut(float Vec2::*axis, float limit, float side) const
-    {
-        std::array<bool, 8> inside{};
-        std::size_t insideCount = 0;
-        for (std::size_t i = 0; i < count; ++i)
-            insideCount += inside[i] = (corners[i].*axis - limit) * side >= 0;
-        // Most limits pass by most patches.
-        if (insideCount == count)
-            return *this;
-        Outline kept;
-        if (insideCount == 0)
-            return kept;
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::size_t next = i + 1 == count ? 0 : i + 1;
-            const Vec2 from = corners[i];
-            if (inside[i])
-                kept.add(from);
-            if (inside[i] != inside[next]) {
-                const Vec2 to = corners[next];
-                Vec2 crossing = from + (to - from) * ((limit - from.*axis) / (to.*axis - from.*axis));
-                crossing.*axis = limit;
-                kept.add(crossing);
-            }
-        }
-        return kept;
-    }
-
-    void add(Vec2 corner)
-    {
-        if (count < corners.size())
-            corners[count++] = corner;
-    }
-
-    std::array<Vec2, 8> corners;
-    std::size_t count = 0;
-};
-
+/// The part of an upright quad that lies in the area: its own box cut to the area, with the texture as it was.
 void drawPart(const Quad& quad, const Surface& surface, const Rect& area, std::vector<Quad>& parts)
 {
     const auto& [a, b, c, d] = quad.corners;
-    if (surface.isUpright()) {
-        // The part is the quad's own box cut to the area, as the cuts below would find it.
-        const auto within = [&](Vec2 corner) {
-            return surface.vertexAt(
-                {std::clamp(corner.x, area.minX(), area.maxX()), std::clamp(corner.y, area.minY(), area.maxY())});
-        };
-        const Quad part{{within(b.world), within(a.world), within(d.world), within(c.world)}};
-        if (part.corners[0].world.x != part.corners[1].world.x && part.corners[0].world.y != part.corners[2].world.y)
-            parts.push_back(part);
-        return;
-    }
-    // Most areas of a large turned quad lie wholly within it, and are drawn whole.
-    const auto inside = [&](float x, float y) {
-        const Vec2 place = surface.placeOf({x, y});
-        return std::min(place.x, place.y) >= kRounding && std::max(place.x, place.y) <= 1 - kRounding;
+    const auto within = [&](Vec2 corner) {
+        return surface.vertexAt(
+            {std::clamp(corner.x, area.minX(), area.maxX()), std::clamp(corner.y, area.minY(), area.maxY())});
     };
-    const float left = area.minX();
-    const float right = area.maxX();
-    const float bottom = area.minY();
-    const float top = area.maxY();
-    if (inside(left, bottom) && inside(right, bottom) && inside(left, top) && inside(right, top)) {
-        parts.push_back({{surface.vertexAt({right, bottom}), surface.vertexAt({left, bottom}),
-                          surface.vertexAt({right, top}), surface.vertexAt({left, top})}});
-        return;
-    }
-    const Outline part = Outline{{a.world, b.world, d.world, c.world}, 4}
-                             .cut(&Vec2::x, area.minX(), 1)
-                             .cut(&Vec2::x, area.maxX(), -1)
-                             .cut(&Vec2::y, area.minY(), 1)
-                             .cut(&Vec2::y, area.maxY(), -1);
-    const auto vertex = [&](std::size_t i) { return surface.vertexAt(part.corners[std::min(i, part.count - 1)]); };
-    // A fan around the first corner, two triangles at a time.
-    for (std::size_t i = 1; i + 1 < part.count; i += 2)
-        parts.push_back({{vertex(i), vertex(0), vertex(i + 1), vertex(i + 2)}});
+    const Quad part{{within(b.world), within(a.world), within(d.world), within(c.world)}};
+    if (part.corners[0].world.x != part.corners[1].world.x && part.corners[0].world.y != part.corners[2].world.y)
+        parts.push_back(part);
 }
 
 /// The first tile along an axis that a quad's upright box reaches, and the one past the last.
@@ -232,7 +146,9 @@ void DrawQueue::flush()
     std::ranges::fill(filled_, 0);
     ++flushes_;
     for (Item& item : items_ | std::views::reverse) {
-        if (!item.large)
+        if (item.handling == Handling::kTurned)
+            item.hidden = isHidden(item);
+        if (item.handling != Handling::kCut)
             continue;
         if (Footprint* footprint = footprintOf(item)) {
             takeWantedTiles(item, *footprint);
@@ -246,8 +162,9 @@ void DrawQueue::flush()
             mergeWantedTiles(item);
     }
     for (const Item& item : items_) {
-        if (!item.large) {
-            batcher_.add(item.quad, item.texture, item.blend);
+        if (item.handling != Handling::kCut) {
+            if (!item.hidden)
+                batcher_.add(item.quad, item.texture, item.blend);
             continue;
         }
         std::vector<Quad>& parts = item.footprint ? item.footprint->parts : parts_;
@@ -278,9 +195,8 @@ Coverage::Kind kindInTile(const Surface& surface, const Coverage& coverage, unsi
     return surface.kindIn(corner + half, half, coverage);
 }
 
-/// What a quad shows in each tile that its upright box reaches, whatever lies in front of it. A tile's column and its
-/// row each give a share of where it lies on the quad, which are worked out once for all tiles. Where the quad is
-/// upright, they each decide a band of the picture.
+/// What an upright quad shows in each tile that it reaches, whatever lies in front of it. A tile's column and its row
+/// each decide a band of the picture, which are worked out once for all tiles.
 class TileKinds {
 public:
     TileKinds(const Quad& quad, const Coverage& coverage, float tileSide, Size points)
@@ -289,31 +205,21 @@ public:
         std::tie(firstColumn_, endColumn_) = tilesAlong(quad, &Vec2::x, points.width, tileSide);
         std::tie(firstRow_, endRow_) = tilesAlong(quad, &Vec2::y, points.height, tileSide);
         byAxes_ = endRow_ - firstRow_ <= rows_.size();
-        upright_ = byAxes_ && surface_.isUpright();
         // As `kindInTile` places them.
         const auto middleOf = [&](unsigned tile, float length) {
             const float corner = static_cast<float>(tile) * tileSide;
             const float half = std::min(tileSide, length - corner) / 2;
             return std::pair{corner + half, half};
         };
-        if (upright_) {
-            for (unsigned column = firstColumn_; column < endColumn_; ++column) {
-                const auto [middle, half] = middleOf(column, points.width);
-                columns_[column - firstColumn_] = surface_.bandAlong(&Vec2::x, middle, half, coverage);
-            }
-            for (unsigned row = firstRow_; row < endRow_; ++row) {
-                const auto [middle, half] = middleOf(row, points.height);
-                rows_[row - firstRow_] = surface_.bandAlong(&Vec2::y, middle, half, coverage);
-            }
-        } else if (byAxes_) {
-            for (unsigned column = firstColumn_; column < endColumn_; ++column) {
-                const auto [middle, half] = middleOf(column, points.width);
-                columnShares_[column - firstColumn_] = surface_.shareAlong(&Vec2::x, middle, half);
-            }
-            for (unsigned row = firstRow_; row < endRow_; ++row) {
-                const auto [middle, half] = middleOf(row, points.height);
-                rowShares_[row - firstRow_] = surface_.shareAlong(&Vec2::y, middle, half);
-            }
+        if (!byAxes_)
+            return;
+        for (unsigned column = firstColumn_; column < endColumn_; ++column) {
+            const auto [middle, half] = middleOf(column, points.width);
+            columns_[column - firstColumn_] = surface_.bandAlong(&Vec2::x, middle, half, coverage);
+        }
+        for (unsigned row = firstRow_; row < endRow_; ++row) {
+            const auto [middle, half] = middleOf(row, points.height);
+            rows_[row - firstRow_] = surface_.bandAlong(&Vec2::y, middle, half, coverage);
         }
     }
 
@@ -326,8 +232,6 @@ public:
     {
         if (!byAxes_)
             return kindInTile(surface_, coverage_, column, row, tileSide_, points_);
-        if (!upright_)
-            return surface_.kindIn(columnShares_[column - firstColumn_], rowShares_[row - firstRow_], coverage_);
         const Surface::Band& across = columns_[column - firstColumn_];
         const Surface::Band& up = rows_[row - firstRow_];
         if (across.clear || up.clear)
@@ -349,12 +253,9 @@ private:
     unsigned firstRow_ = 0;
     unsigned endRow_ = 0;
     bool byAxes_ = false;
-    bool upright_ = false;
     // Not cleared: only those of the tiles that the quad reaches are written and read.
     std::array<Surface::Band, static_cast<std::size_t>(kMostColumns)> columns_;
     std::array<Surface::Band, kMostRows> rows_;
-    std::array<Surface::Share, static_cast<std::size_t>(kMostColumns)> columnShares_;
-    std::array<Surface::Share, kMostRows> rowShares_;
 };
 
 bool clearPixelsCount(Blend blend)
@@ -386,6 +287,20 @@ void DrawQueue::findWantedTiles(const Item& item)
                 filled_[row] |= tile;
         }
     }
+}
+
+bool DrawQueue::isHidden(const Item& item) const
+{
+    const auto [firstColumn, endColumn] = tilesAlong(item.quad, &Vec2::x, points_.width, tileSide_);
+    const auto [firstRow, endRow] = tilesAlong(item.quad, &Vec2::y, points_.height, tileSide_);
+    if (firstColumn >= endColumn)
+        return false;
+    const Row reached = ((Row{1} << (endColumn - firstColumn)) - 1) << firstColumn;
+    for (unsigned row = firstRow; row < endRow; ++row) {
+        if ((filled_[row] & reached) != reached)
+            return false;
+    }
+    return true;
 }
 
 void DrawQueue::takeWantedTiles(const Item& item, const Footprint& footprint)

@@ -12,28 +12,26 @@ namespace engine {
 /// Holds quads back until it is known what lies over them, and passes on only the parts that can be seen. A scene
 /// stacks up to six screens' worth of pictures, and a software rasteriser pays for every pixel, hidden or not.
 ///
-/// The target is divided into tiles. From the front to the back, each large quad is cut down to the tiles in which it
-/// shows something and that nothing opaque has filled yet. Small quads that come before any large one go straight on.
+/// The target is divided into tiles. From the front to the back, each large upright quad is cut down to the tiles in
+/// which it shows something and that nothing opaque has filled yet. A large turned quad is left out where every tile
+/// that it reaches is filled, and is otherwise drawn whole: it hides nothing, since most of those that turn move too,
+/// and what they hide would have to be worked out anew in every frame. Small quads that come before any large one go
+/// straight on.
 class DrawQueue {
 public:
     explicit DrawQueue(Batcher& batcher) : batcher_(batcher) {}
 
     /// For a target that shows the world from its origin to `points`.
     void begin(Size points);
-    /// The quad must be a parallelogram, and the texture's coverage must last until the flush.
-    void add(const Quad& quad, unsigned texture, Blend blend, const Coverage& coverage)
+    /// The place of a quad of that area and those corners' colour, which the caller fills in. It must be a
+    /// parallelogram, upright if its sides run along the axes, and the texture's coverage must last until the flush.
+    [[gnu::always_inline]] Quad& next(float area, bool upright, unsigned texture, Blend blend, Color color,
+                                      const Coverage& coverage)
     {
-        const auto& [a, b, c, d] = quad.corners;
-        next(std::abs((b.world - a.world).cross(c.world - a.world)), texture, blend, quad.corners[0].color, coverage) =
-            quad;
-    }
-    /// As `add`, for a quad of that area that the caller fills in with corners of that colour.
-    [[gnu::always_inline]] Quad& next(float area, unsigned texture, Blend blend, Color color, const Coverage& coverage)
-    {
-        const bool large = area >= largeArea_;
-        if (!large && items_.empty())
+        const Handling handling = area < largeArea_ ? Handling::kSmall : upright ? Handling::kCut : Handling::kTurned;
+        if (handling == Handling::kSmall && items_.empty())
             return batcher_.next(texture, blend, color);
-        items_.push_back({{}, texture, blend, large, &coverage, nullptr, false});
+        items_.push_back({{}, texture, blend, handling, &coverage, nullptr, false, false});
         return items_.back().quad;
     }
     /// Due before any change of the clip, the stencil or the target.
@@ -43,17 +41,27 @@ private:
     /// A bit for each tile of a row, the leftmost lowest.
     using Row = std::uint64_t;
 
+    enum class Handling : std::uint8_t {
+        /// Drawn whole, and hides nothing.
+        kSmall,
+        /// Large and upright: cut to the tiles in which it is seen, and hides what it fills.
+        kCut,
+        /// Large and turned: drawn whole unless it is hidden, and hides nothing.
+        kTurned,
+    };
     struct Footprint;
     struct Item {
         Quad quad;
         unsigned texture;
         Blend blend;
-        bool large;
+        Handling handling;
         const Coverage* coverage;
         /// Where its parts are kept for the next frame, if they are.
         Footprint* footprint;
         /// Whether they are the same as in the last frame.
         bool drawsKeptParts;
+        /// Whether something opaque lies in front of each tile that it reaches.
+        bool hidden;
     };
     /// An area in which a large item is to be drawn.
     struct Patch {
@@ -92,6 +100,8 @@ private:
     };
 
     void findWantedTiles(const Item& item);
+    /// Whether what has been filled in front hides every tile that the item reaches.
+    bool isHidden(const Item& item) const;
     /// What `findWantedTiles` would find, from the quad's footprint.
     void takeWantedTiles(const Item& item, const Footprint& footprint);
     Footprint* footprintOf(const Item& item);
