@@ -97,6 +97,11 @@ bool MiniTipsLayer::init(int index)
         return false;
 
     gameIndex = index;
+    // The lines start as soon as the box has grown, and a voice still to be decoded then would hold that frame up.
+    for (const char* path : MINI_TIPS_VOICE.at(index)) {
+        if (*path)
+            AudioHelper::getInstance()->preloadSound(path);
+    }
     setTouchBegan(std::bind_front(&MiniTipsLayer::onTipsTouchBegan, this));
     setText("text_tips", MINI_TIPS_TEXT.at(index));
     if (auto* picture = find<ImageView>("picture_tips"))
