@@ -94,8 +94,6 @@ bool MiniGameLayer::initWithUI(const std::string&, bool useTimer)
     refreshScoreText();
     tips->setCloseCallback([this](auto*) { onTipsLayerClosed(); });
     addChild(tips, zorder::kPopup);
-    // Each game ends on this sound, in the frame that the finish panel opens.
-    preloadSounds({kGameOverSound});
     pauseGame();
     AudioHelper::getInstance()->playMusic(sounds::kMiniGameMusic);
     return true;
@@ -120,6 +118,8 @@ void MiniGameLayer::onExit()
 
 void MiniGameLayer::onTipsLayerClosed()
 {
+    // Each game ends on this sound, in the frame that the finish panel opens.
+    preloadSounds({kGameOverSound});
     resumeGame();
     started = true;
     gameStart();

@@ -97,11 +97,6 @@ bool MiniTipsLayer::init(int index)
         return false;
 
     gameIndex = index;
-    // The lines start as soon as the box has grown, and a voice still to be decoded then would hold that frame up.
-    for (const char* path : MINI_TIPS_VOICE.at(index)) {
-        if (*path)
-            AudioHelper::getInstance()->preloadSound(path);
-    }
     setTouchBegan(std::bind_front(&MiniTipsLayer::onTipsTouchBegan, this));
     setText("text_tips", MINI_TIPS_TEXT.at(index));
     if (auto* picture = find<ImageView>("picture_tips"))
@@ -123,6 +118,12 @@ void MiniTipsLayer::onEnterTransitionFinished()
 void MiniTipsLayer::playEnterAnim()
 {
     playSound(sounds::kPopupOpen);
+    // The lines start as soon as the box has grown, and a voice still to be decoded then would hold that frame up.
+    // Not sooner: a sound being decoded keeps the game's music from starting.
+    for (const char* path : MINI_TIPS_VOICE.at(gameIndex)) {
+        if (*path)
+            AudioHelper::getInstance()->preloadSound(path);
+    }
     tipsIcon->run(sequence(scaleTo(kGrowSeconds, 1, ease::sineOut), call([this] { onIconShown(); })));
 }
 
