@@ -39,17 +39,23 @@ void letGo(std::optional<Image>& pixels)
 
 } // namespace
 
-Texture::Pixels::Pixels(Image premultipliedAlready, AlreadyPremultiplied)
-    : premultiplied(std::move(premultipliedAlready)), coverage(premultiplied)
+Texture::Pixels::Pixels(Image premultipliedAlready, Coverage coverageKnown)
+    : premultiplied(std::move(premultipliedAlready)), coverage(std::move(coverageKnown))
 {
 }
 
 Texture::Pixels Texture::Pixels::ofPremultiplied(Image premultiplied)
 {
-    return Pixels(std::move(premultiplied), AlreadyPremultiplied{});
+    Coverage coverage(premultiplied);
+    return ofPremultiplied(std::move(premultiplied), std::move(coverage));
 }
 
-Texture::Pixels::Pixels(Image straight) : Pixels(std::move(straight), AlreadyPremultiplied{})
+Texture::Pixels Texture::Pixels::ofPremultiplied(Image premultiplied, Coverage coverage)
+{
+    return Pixels(std::move(premultiplied), std::move(coverage));
+}
+
+Texture::Pixels::Pixels(Image straight) : Pixels(ofPremultiplied(std::move(straight)))
 {
     if (coverage.ofWhole() == Coverage::Kind::Opaque)
         return;
@@ -97,8 +103,13 @@ Texture::~Texture()
 
 Texture* Texture::create(Image image, float density)
 {
-    Texture* texture = make<Texture>(image.getSize(), density);
-    texture->setPixels(Pixels(std::move(image)));
+    return create(Pixels(std::move(image)), density);
+}
+
+Texture* Texture::create(Pixels pixels, float density)
+{
+    Texture* texture = make<Texture>(pixels.premultiplied.getSize(), density);
+    texture->setPixels(std::move(pixels));
     return texture;
 }
 

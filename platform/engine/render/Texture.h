@@ -20,13 +20,14 @@ public:
         explicit Pixels(Image straight);
         /// Of pixels whose colours are already multiplied by their alpha, such as those read back from a render.
         static Pixels ofPremultiplied(Image premultiplied);
+        /// The same, with a coverage that the caller knows.
+        static Pixels ofPremultiplied(Image premultiplied, Coverage coverage);
 
         Image premultiplied;
         Coverage coverage;
 
     private:
-        struct AlreadyPremultiplied {};
-        Pixels(Image premultiplied, AlreadyPremultiplied);
+        Pixels(Image premultiplied, Coverage coverage);
     };
 
     Texture(PixelSize size, float density, std::string file = {});
@@ -34,6 +35,7 @@ public:
 
     /// A texture of pixels that the game has made itself.
     static Texture* create(Image image, float density);
+    static Texture* create(Pixels pixels, float density);
     /// Replaces the pixels; the size may change.
     void setPixels(Pixels pixels);
 

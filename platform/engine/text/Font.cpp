@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 
 #include <SDL_ttf.h>
+#include <array>
 #include <sstream>
 #include <unordered_map>
 
@@ -24,20 +25,30 @@ int rounded(float value)
     return static_cast<int>(std::lround(value));
 }
 
-/// Lays `ink` over `pixel`, both with straight alpha.
+/// Lays `ink` over `pixel`, both premultiplied.
 void cover(Color& pixel, Color ink)
 {
-    // Over nothing, it is what it is: most of a line lands where no other has.
-    if (pixel.a == 0) {
+    // Over nothing, or opaque, it is what it is: most of a line lands where no other has.
+    if (pixel.a == 0 || ink.a == kOpaque) {
         pixel = ink;
         return;
     }
-    const int below = pixel.a * (kOpaque - ink.a) / kOpaque;
-    const int alpha = ink.a + below;
-    const auto mix = [&](int over, int under) {
-        return static_cast<std::uint8_t>((over * ink.a + under * below) / alpha);
+    const int left = kOpaque - ink.a;
+    const auto over = [left](std::uint8_t inked, std::uint8_t under) {
+        return static_cast<std::uint8_t>(inked + (under * left + kOpaque / 2) / kOpaque);
     };
-    pixel = {mix(ink.r, pixel.r), mix(ink.g, pixel.g), mix(ink.b, pixel.b), static_cast<std::uint8_t>(alpha)};
+    pixel = {over(ink.r, pixel.r), over(ink.g, pixel.g), over(ink.b, pixel.b), over(ink.a, pixel.a)};
+}
+
+/// The premultiplied ink of a colour for each coverage of a letter's pixel.
+std::array<Color, kOpaque + 1> inksOf(Color color)
+{
+    std::array<Color, kOpaque + 1> inks;
+    for (int coverage = 0; coverage <= kOpaque; ++coverage) {
+        const Color ink = color * Color{.a = static_cast<std::uint8_t>(coverage)};
+        inks[static_cast<std::size_t>(coverage)] = ink * Color{ink.a, ink.a, ink.a, kOpaque};
+    }
+    return inks;
 }
 
 } // namespace
@@ -88,10 +99,12 @@ struct Font::Face {
             TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255}), SDL_FreeSurface);
         if (!surface) // An empty line gives none.
             return;
+        const std::array<Color, kOpaque + 1> inks = inksOf(color);
+        const int shift = surface->format->Ashift;
         for (int y = std::max(0, -top); y < std::min(surface->h, image.getHeight() - top); ++y) {
             const Uint32* row = static_cast<const Uint32*>(surface->pixels) + y * surface->pitch / 4;
             for (int x = std::max(0, -left); x < std::min(surface->w, image.getWidth() - left); ++x) {
-                const Color ink = color * Color{.a = static_cast<std::uint8_t>(row[x] >> surface->format->Ashift)};
+                const Color ink = inks[(row[x] >> shift) & 0xff];
                 if (ink.a > 0)
                     cover(image.at(left + x, top + y), ink);
             }

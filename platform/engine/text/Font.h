@@ -23,7 +23,8 @@ public:
     /// Breaks the text at its line ends, and between words so that lines are no wider than `width`, unless that is 0.
     std::vector<std::string> wrap(const std::string& text, float size, float width);
 
-    /// Draws the lines aligned within `width`, with a clear margin all round for outlines and overhanging letters.
+    /// Draws the lines aligned within `width`, with a clear margin all round for outlines and overhanging letters, in
+    /// premultiplied pixels.
     Image draw(const std::vector<std::string>& lines, const TextStyle& style, float width, float margin, float density);
 
 private:

@@ -82,7 +82,10 @@ void Label::draw(Renderer& renderer, const Transform& toWorld, Color tint)
         TextStyle fitted = style_;
         fitted.size = fittedSize_;
         const float margin = fittedSize_ * kOverhang + style_.outline;
-        texture_ = Texture::create(font_->draw(lines_, fitted, textSize_.width, margin, density), density);
+        // Text changes often and is never opaque, and is drawn whole: its coverage is not worth working out.
+        texture_ = Texture::create(
+            Texture::Pixels::ofPremultiplied(font_->draw(lines_, fitted, textSize_.width, margin, density), Coverage()),
+            density);
     }
 
     const Vec2 alignment{fractionOf(style_.align), 1 - fractionOf(style_.verticalAlign)};
