@@ -105,4 +105,15 @@ TEST_F(PaintTest, ATouchCanvasPaintsUnderTheFingerUntilItIsDisabled)
     EXPECT_EQ(pixelAt(canvas, 50, 30).a, 0);
 }
 
+TEST(PaintCount, CountsThePixelsMoreThanFaintlyOpaqueWhateverTheirColourAndNumber)
+{
+    const std::vector<std::uint8_t> alphas{0, 30, 31, 255, 31, 30, 200, 29, 255};
+    std::vector<Color> pixels;
+    for (std::size_t i = 0; i < alphas.size(); ++i)
+        pixels.push_back({static_cast<std::uint8_t>(255 * (i % 2)), 255, static_cast<std::uint8_t>(i), alphas[i]});
+    const int expected[] = {0, 0, 0, 1, 2, 3, 3, 4, 4, 5};
+    for (std::size_t count = 0; count <= pixels.size(); ++count)
+        EXPECT_EQ(PaintCoverage::calculatePixel(std::span(pixels).first(count)), expected[count]) << count << " pixels";
+}
+
 } // namespace

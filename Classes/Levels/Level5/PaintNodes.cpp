@@ -2,6 +2,10 @@
 
 #include "engine/core/Log.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 using namespace engine;
 
 namespace {
@@ -37,8 +41,23 @@ int PaintCoverage::calculatePixel(const Image& image)
 
 int PaintCoverage::calculatePixel(std::span<const Color> pixels)
 {
+    // A stroke's end counts the whole canvas in one frame, so four pixels are compared at a time. Read as a word, a
+    // pixel has its alpha in the top byte, and it is more than faint when the word is above this one.
+    static_assert(std::endian::native == std::endian::little && sizeof(Color) == sizeof(std::uint32_t));
+    constexpr std::uint32_t kMostFaint = std::uint32_t{kFaintAlpha} << 24 | 0xffffff;
+    using Words = std::uint32_t __attribute__((vector_size(16)));
+    constexpr std::size_t kWords = sizeof(Words) / sizeof(std::uint32_t);
+    Words counts{};
+    std::size_t i = 0;
+    for (; i + kWords <= pixels.size(); i += kWords) {
+        Words words;
+        std::memcpy(&words, &pixels[i], sizeof words);
+        counts -= words > kMostFaint; // -1 in each lane that is above
+    }
     unsigned count = 0;
-    for (const Color& pixel : pixels)
-        count += static_cast<unsigned>(pixel.a > kFaintAlpha);
+    for (std::size_t lane = 0; lane < kWords; ++lane)
+        count += counts[lane];
+    for (; i < pixels.size(); ++i)
+        count += static_cast<unsigned>(pixels[i].a > kFaintAlpha);
     return static_cast<int>(count);
 }
