@@ -102,6 +102,13 @@ void drawPart(const Quad& quad, const Surface& surface, const Rect& area, std::v
         parts.push_back(part);
 }
 
+/// Whether its sides run along the axes.
+bool isUpright(const Quad& quad)
+{
+    const auto& [a, b, c, d] = quad.corners;
+    return b.world.y == a.world.y && c.world.x == a.world.x;
+}
+
 /// The first tile along an axis that a quad's upright box reaches, and the one past the last.
 std::pair<unsigned, unsigned> tilesAlong(const Quad& quad, float Vec2::*axis, float length, float tileSide)
 {
@@ -146,6 +153,8 @@ void DrawQueue::flush()
     std::ranges::fill(filled_, 0);
     ++flushes_;
     for (Item& item : items_ | std::views::reverse) {
+        if (item.handling == Handling::kCut && !isUpright(item.quad))
+            item.handling = Handling::kTurned;
         if (item.handling == Handling::kTurned)
             item.hidden = isHidden(item);
         if (item.handling != Handling::kCut)

@@ -24,14 +24,15 @@ public:
     /// For a target that shows the world from its origin to `points`.
     void begin(Size points);
     /// The place of a quad of that area and those corners' colour, which the caller fills in. It must be a
-    /// parallelogram, upright if its sides run along the axes, and the texture's coverage must last until the flush.
-    [[gnu::always_inline]] Quad& next(float area, bool upright, unsigned texture, Blend blend, Color color,
-                                      const Coverage& coverage)
+    /// parallelogram, and the texture's coverage must last until the flush.
+    [[gnu::always_inline]] Quad& next(float area, unsigned texture, Blend blend, Color color, const Coverage& coverage)
     {
-        const Handling handling = area < largeArea_ ? Handling::kSmall : upright ? Handling::kCut : Handling::kTurned;
-        if (handling == Handling::kSmall && items_.empty())
+        const bool large = area >= largeArea_;
+        if (!large && items_.empty())
             return batcher_.next(texture, blend, color);
-        items_.push_back({{}, texture, blend, handling, &coverage, nullptr, false, false});
+        // Whether a large one is turned is told at the flush, from its corners.
+        items_.push_back(
+            {{}, texture, blend, large ? Handling::kCut : Handling::kSmall, &coverage, nullptr, false, false});
         return items_.back().quad;
     }
     /// Due before any change of the clip, the stencil or the target.

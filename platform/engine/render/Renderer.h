@@ -114,8 +114,6 @@ struct Renderer::Placed {
     }
 
     float area() const { return std::abs((corners[1] - corners[0]).cross(corners[2] - corners[0])); }
-    /// Whether its sides run along the axes.
-    bool isUpright() const { return corners[1].y == corners[0].y && corners[2].x == corners[0].x; }
 
     /// Gives the quad's corners the premultiplied colour and shows `part` of the texture on them.
     void fill(Quad& quad, const Rect& part, Color color) const
@@ -138,9 +136,8 @@ struct Renderer::Placed {
     const bool needsNoBlending =
         blend == Blend::Normal && coverage.ofWhole() == Coverage::Kind::Opaque && tint.a == kOpaque;
     const Color color = tint.a == kOpaque ? tint : premultiplied(tint);
-    placed.fill(queue_->next(placed.area(), placed.isUpright(), texture, needsNoBlending ? Blend::Replace : blend,
-                             color, coverage),
-                part, color);
+    placed.fill(queue_->next(placed.area(), texture, needsNoBlending ? Blend::Replace : blend, color, coverage), part,
+                color);
 }
 
 [[gnu::always_inline]] inline void Renderer::drawTexture(Texture& texture, const Rect& part, const Rect& box,
