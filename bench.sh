@@ -20,8 +20,11 @@ for rasteriser in on off; do
         echo "============================"
     fi
     echo
+    # Each measurement follows one that kept every core busy; the machine first comes to rest.
+    sleep 5
     build/release/coral-bench-sprites || failed=1
     echo
+    sleep 5
     build/release/coral-bench-journey || failed=1
 done
 exit "$failed"
