@@ -87,6 +87,9 @@ protected:
     void collectBell(int kind);
     /// Lets a number such as "+5" or "-3" float up from a point and fade.
     void showLabel(int amount, engine::Vec2 position);
+    /// Makes the label that shows amounts of this one's sign now, so that its letters are decoded before it first
+    /// shows one.
+    void prepareLabel(int amount) { labelFor(amount); }
     /// Sends a trail of stars from a point to the score.
     void playScoreParticle(engine::Vec2 position);
     void refreshTimeText();
@@ -112,6 +115,7 @@ private:
 
     engine::Text* timerText = nullptr;
     engine::Text* scoreText = nullptr;
+    engine::BitmapLabel* labelFor(int amount);
     engine::BitmapLabel* bonusLabel = nullptr;
     engine::BitmapLabel* penaltyLabel = nullptr;
     namespaceKW::RecyclableNode<engine::Node*> scoreParticlePool;

@@ -68,19 +68,29 @@ void MiniGameLayer::collectBell(int kind)
 
 void MiniGameLayer::showLabel(int amount, Vec2 position)
 {
-    BitmapLabel*& label = amount < 0 ? penaltyLabel : bonusLabel;
-    if (!label) {
-        label = BitmapLabel::create("", amount < 0 ? kPenaltyFont : kBonusFont);
-        if (!label)
-            return;
-        addToUILayer(label);
-    }
+    BitmapLabel* label = labelFor(amount);
+    if (!label)
+        return;
     // What is left of the last number's fade would hide this one.
     label->stopAllActions();
     label->setText(format("%+d", amount));
     label->setOpacity(kOpaque);
     label->setPosition(position);
     label->run(together(moveBy(kAmountSeconds, kAmountRise), fadeOut(kAmountSeconds)));
+}
+
+BitmapLabel* MiniGameLayer::labelFor(int amount)
+{
+    BitmapLabel*& label = amount < 0 ? penaltyLabel : bonusLabel;
+    if (!label) {
+        label = BitmapLabel::create("", amount < 0 ? kPenaltyFont : kBonusFont);
+        if (!label)
+            return nullptr;
+        // Unseen until it shows its first amount.
+        label->setOpacity(0);
+        addToUILayer(label);
+    }
+    return label;
 }
 
 void MiniGameLayer::playScoreParticle(Vec2 position)

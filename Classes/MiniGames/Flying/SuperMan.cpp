@@ -68,6 +68,9 @@ bool SuperMan::init()
     ContactListener::attach(this, [this](PhysicsBody& first, PhysicsBody& second) { onContactBegin(first, second); });
     setUpdating(true);
     preloadSounds({kBirdSound, kBellSound, kPlaneSound});
+    // A bird takes seconds off and a bell puts some on, each shown as a number.
+    prepareLabel(kBirdPenalty);
+    prepareLabel(1);
     return true;
 }
 

@@ -44,6 +44,8 @@ bool FrogJump::init()
         return false;
     setBackground(kBackground);
     preloadSounds({sounds::kJump, kSplashSound, kBellSound});
+    // A bell's seconds are shown as a number.
+    prepareLabel(1);
     setTouchEnable({.began = [this](const Touch& touch) { return onTouchBegan(touch.location); }});
     for (int row = 0; row < kRows; ++row)
         generateLeaves(row);

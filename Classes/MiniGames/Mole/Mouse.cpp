@@ -41,6 +41,7 @@ bool Mouse::init()
         return false;
     setBackground(kBackground);
     preloadSounds({kBombSound, kHitSound});
+    prepareLabel(kPointsPerHit);
     setTouchEnable({.began = [this](const Touch& touch) { return onTouchBegan(touch.location); }});
     return initHoles() && initHammer();
 }
