@@ -302,7 +302,7 @@ bool DrawQueue::isHidden(const Item& item) const
 {
     const auto [firstColumn, endColumn] = tilesAlong(item.quad, &Vec2::x, points_.width, tileSide_);
     const auto [firstRow, endRow] = tilesAlong(item.quad, &Vec2::y, points_.height, tileSide_);
-    if (firstColumn >= endColumn)
+    if (firstColumn >= endColumn || firstRow >= endRow)
         return false;
     const Row reached = ((Row{1} << (endColumn - firstColumn)) - 1) << firstColumn;
     for (unsigned row = firstRow; row < endRow; ++row) {

@@ -47,7 +47,7 @@ Texture::Pixels::Pixels(Image premultipliedAlready, Coverage coverageKnown)
 Texture::Pixels Texture::Pixels::ofPremultiplied(Image premultiplied)
 {
     Coverage coverage(premultiplied);
-    return ofPremultiplied(std::move(premultiplied), std::move(coverage));
+    return Pixels(std::move(premultiplied), std::move(coverage));
 }
 
 Texture::Pixels Texture::Pixels::ofPremultiplied(Image premultiplied, Coverage coverage)
@@ -55,7 +55,8 @@ Texture::Pixels Texture::Pixels::ofPremultiplied(Image premultiplied, Coverage c
     return Pixels(std::move(premultiplied), std::move(coverage));
 }
 
-Texture::Pixels::Pixels(Image straight) : Pixels(ofPremultiplied(std::move(straight)))
+// Premultiplying leaves the alpha as it is, so the coverage is mapped first.
+Texture::Pixels::Pixels(Image straight) : premultiplied(std::move(straight)), coverage(premultiplied)
 {
     if (coverage.ofWhole() == Coverage::Kind::Opaque)
         return;
