@@ -7,8 +7,11 @@
 #include "engine/scene/View.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL.h>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <ctime>
 #include <dlfcn.h>
 #include <stdexcept>
@@ -46,15 +49,39 @@ double readingMilliseconds()
 double driverMilliseconds = 0;
 int driverCalls = 0;
 
-template <class... Arguments>
-void callDriver(void*& entry, const char* name, Arguments... arguments)
+/// Calls one of the driver's entry points, and books its time as the driver's.
+template <class Result = void, class... Arguments>
+Result callDriver(void* entry, Arguments... arguments)
 {
-    if (!entry)
-        entry = dlsym(RTLD_NEXT, name);
-    const double start = milliseconds(CLOCK_THREAD_CPUTIME_ID);
-    reinterpret_cast<void (*)(Arguments...)>(entry)(arguments...);
-    driverMilliseconds += milliseconds(CLOCK_THREAD_CPUTIME_ID) - start;
-    ++driverCalls;
+    struct Booking {
+        double start = milliseconds(CLOCK_THREAD_CPUTIME_ID);
+        ~Booking()
+        {
+            driverMilliseconds += milliseconds(CLOCK_THREAD_CPUTIME_ID) - start;
+            ++driverCalls;
+        }
+    } booking;
+    return reinterpret_cast<Result (*)(Arguments...)>(entry)(arguments...);
+}
+
+// Entry points that the engine asks the driver for by name: lending out vertex memory and taking it back.
+void* mapEntry = nullptr;
+void* flushEntry = nullptr;
+void* unmapEntry = nullptr;
+
+void* GL_APIENTRY mapBufferRange(GLenum target, GLintptr offset, GLsizeiptr length, GLbitfield access)
+{
+    return callDriver<void*>(mapEntry, target, offset, length, access);
+}
+
+void GL_APIENTRY flushMappedBufferRange(GLenum target, GLintptr offset, GLsizeiptr length)
+{
+    callDriver(flushEntry, target, offset, length);
+}
+
+GLboolean GL_APIENTRY unmapBuffer(GLenum target)
+{
+    return callDriver<GLboolean>(unmapEntry, target);
 }
 
 } // namespace
@@ -64,40 +91,58 @@ void callDriver(void*& entry, const char* name, Arguments... arguments)
 
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
 {
-    static void* entry = nullptr;
-    callDriver(entry, __func__, mode, count, type, indices);
+    static void* const entry = dlsym(RTLD_NEXT, __func__);
+    callDriver(entry, mode, count, type, indices);
 }
 
 void glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage)
 {
-    static void* entry = nullptr;
-    callDriver(entry, __func__, target, size, data, usage);
+    static void* const entry = dlsym(RTLD_NEXT, __func__);
+    callDriver(entry, target, size, data, usage);
 }
 
 void glTexImage2D(GLenum target, GLint level, GLint storage, GLsizei width, GLsizei height, GLint border, GLenum format,
                   GLenum type, const void* pixels)
 {
-    static void* entry = nullptr;
-    callDriver(entry, __func__, target, level, storage, width, height, border, format, type, pixels);
+    static void* const entry = dlsym(RTLD_NEXT, __func__);
+    callDriver(entry, target, level, storage, width, height, border, format, type, pixels);
 }
 
 void glTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
                      GLenum type, const void* pixels)
 {
-    static void* entry = nullptr;
-    callDriver(entry, __func__, target, level, x, y, width, height, format, type, pixels);
+    static void* const entry = dlsym(RTLD_NEXT, __func__);
+    callDriver(entry, target, level, x, y, width, height, format, type, pixels);
 }
 
 void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void* pixels)
 {
-    static void* entry = nullptr;
-    callDriver(entry, __func__, x, y, width, height, format, type, pixels);
+    static void* const entry = dlsym(RTLD_NEXT, __func__);
+    callDriver(entry, x, y, width, height, format, type, pixels);
 }
 
 void glDeleteTextures(GLsizei count, const GLuint* textures)
 {
-    static void* entry = nullptr;
-    callDriver(entry, __func__, count, textures);
+    static void* const entry = dlsym(RTLD_NEXT, __func__);
+    callDriver(entry, count, textures);
+}
+
+void* SDL_GL_GetProcAddress(const char* name)
+{
+    static void* entry = dlsym(RTLD_NEXT, __func__);
+    void* found = reinterpret_cast<void* (*)(const char*)>(entry)(name);
+    const std::array<std::tuple<const char*, void*&, void*>, 3> wrapped{{
+        {"glMapBufferRangeEXT", mapEntry, reinterpret_cast<void*>(&mapBufferRange)},
+        {"glFlushMappedBufferRangeEXT", flushEntry, reinterpret_cast<void*>(&flushMappedBufferRange)},
+        {"glUnmapBufferOES", unmapEntry, reinterpret_cast<void*>(&unmapBuffer)},
+    }};
+    for (const auto& [wrappedName, realEntry, wrapper] : wrapped) {
+        if (found && std::strcmp(name, wrappedName) == 0) {
+            realEntry = found;
+            return wrapper;
+        }
+    }
+    return found;
 }
 
 FrameMeter::FrameMeter() : readingMilliseconds_(readingMilliseconds())

@@ -158,6 +158,24 @@ TEST_F(Drawing, SpritesOfOneTextureShareADrawCallAndUnseenOnesTakeNone)
     EXPECT_EQ(Renderer::get().getDrawCalls(), 2); // One batch does not hold them all.
 }
 
+TEST_F(Drawing, BatchesLandWhereTheyArePutFrameAfterFrame)
+{
+    // A frame takes nearly a third of a vertex buffer, in two batches, so that batches begin part of the way in and
+    // every other frame starts on the next buffer, until the round of them comes back to the first.
+    const std::string file = pictureFixture(*this, "dot.png", fourColors(4));
+    for (int i = 0; i < 5'000; ++i)
+        show(Sprite::create(file))->setPosition({300, 300});
+    Sprite* marker = show(square("marker.png", Image(200, 200, kWhite)));
+    for (int frame = 0; frame < 10; ++frame) {
+        const Vec2 place{60.0f + 40 * static_cast<float>(frame % 2), 60.0f + 100 * static_cast<float>(frame % 3)};
+        marker->setPosition(place);
+        const Image seen = screenshot();
+        EXPECT_EQ(colorName(colorAt(seen, place)), 'W') << frame;
+        EXPECT_EQ(colorName(colorAt(seen, place + Vec2{0, 100})), '.') << frame;
+        EXPECT_EQ(colorName(colorAt(seen, {299.5f, 300.5f})), 'R') << frame;
+    }
+}
+
 TEST_F(Drawing, ARenderTextureKeepsWhatIsDrawnAndIsShownAndSavedUpright)
 {
     const Ref<RenderTexture> canvas = RenderTexture::create({100.9f, 100.9f}, 1);

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL.h>
 #include <cstddef>
 
 namespace engine {
@@ -80,10 +82,29 @@ GLuint makeProgram(const char* fragment, bool tinted = true)
 
 void describe(Attribute attribute, GLint count, GLenum type, std::size_t offset)
 {
-    glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Quad::Vertex),
                           reinterpret_cast<const void*>(offset));
 }
+
+/// The driver's entry points for writing its buffers in place, where it has them.
+struct BufferMapping {
+    PFNGLMAPBUFFERRANGEEXTPROC map = nullptr;
+    PFNGLFLUSHMAPPEDBUFFERRANGEEXTPROC flush = nullptr;
+    PFNGLUNMAPBUFFEROESPROC unmap = nullptr;
+
+    static BufferMapping find()
+    {
+        if (!SDL_GL_ExtensionSupported("GL_EXT_map_buffer_range") || !SDL_GL_ExtensionSupported("GL_OES_mapbuffer"))
+            return {};
+        return {
+            reinterpret_cast<PFNGLMAPBUFFERRANGEEXTPROC>(SDL_GL_GetProcAddress("glMapBufferRangeEXT")),
+            reinterpret_cast<PFNGLFLUSHMAPPEDBUFFERRANGEEXTPROC>(SDL_GL_GetProcAddress("glFlushMappedBufferRangeEXT")),
+            reinterpret_cast<PFNGLUNMAPBUFFEROESPROC>(SDL_GL_GetProcAddress("glUnmapBufferOES"))};
+    }
+    bool works() const { return map && flush && unmap; }
+};
+
+BufferMapping mapping;
 
 void applyBlend(Blend blend)
 {
@@ -112,7 +133,6 @@ Batcher::Batcher()
     : colorProgram_(makeProgram(kColorFragment)), plainProgram_(makeProgram(kPlainFragment, false)),
       tintProgram_(makeProgram(kTintFragment)), cutOutProgram_(makeProgram(kCutOutFragment))
 {
-    quads_ = std::make_unique<Quad[]>(kCapacity);
     std::vector<GLushort> indices;
     indices.reserve(kCapacity * kQuadIndices.size());
     for (std::size_t quad = 0; quad < kCapacity; ++quad) {
@@ -123,6 +143,17 @@ Batcher::Batcher()
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size(), GL_STATIC_DRAW);
+
+    mapping = BufferMapping::find();
+    if (!mapping.works()) {
+        ownQuads_ = std::make_unique<Quad[]>(kCapacity);
+        return;
+    }
+    glGenBuffers(kStreamBuffers, streamBuffers_.data());
+    for (const GLuint buffer : streamBuffers_) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        fillBuffer<Quad>(GL_ARRAY_BUFFER, nullptr, kCapacity, GL_STREAM_DRAW);
+    }
 }
 
 Batcher::~Batcher()
@@ -131,16 +162,17 @@ Batcher::~Batcher()
     for (const GLuint program : {colorProgram_, plainProgram_, tintProgram_, cutOutProgram_})
         glDeleteProgram(program);
     glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(kStreamBuffers, streamBuffers_.data());
     glDeleteBuffers(1, &indexBuffer_);
 }
 
 void Batcher::begin(Size points, bool upsideDown)
 {
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, ownQuads_ ? vertexBuffer_ : streamBuffers_[streamBuffer_]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    describe(kWorld, 2, GL_FLOAT, offsetof(Quad::Vertex, world));
-    describe(kPlace, 2, GL_FLOAT, offsetof(Quad::Vertex, texture));
-    describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Quad::Vertex, color));
+    for (const Attribute attribute : {kWorld, kPlace, kColor})
+        glEnableVertexAttribArray(attribute);
+    describeVertices(0);
 
     // Most frames draw on the same target as the last, and a change of program costs a software driver some work.
     const float up = upsideDown ? -1 : 1;
@@ -165,6 +197,50 @@ void Batcher::setAlphaThreshold(std::optional<float> threshold)
     glUniform1f(glGetUniformLocation(cutOutProgram_, "threshold"), *threshold);
 }
 
+void Batcher::describeVertices(std::size_t firstQuad)
+{
+    const std::size_t start = firstQuad * sizeof(Quad);
+    describe(kWorld, 2, GL_FLOAT, start + offsetof(Quad::Vertex, world));
+    describe(kPlace, 2, GL_FLOAT, start + offsetof(Quad::Vertex, texture));
+    describe(kColor, 4, GL_UNSIGNED_BYTE, start + offsetof(Quad::Vertex, color));
+}
+
+void Batcher::startBatch(unsigned texture, Blend blend)
+{
+    flush();
+    texture_ = texture;
+    blend_ = blend;
+    makeRoom();
+}
+
+void Batcher::makeRoom()
+{
+    if (ownQuads_) {
+        quads_ = ownQuads_.get();
+        room_ = kCapacity;
+        return;
+    }
+    GLbitfield access = GL_MAP_WRITE_BIT_EXT | GL_MAP_INVALIDATE_RANGE_BIT_EXT | GL_MAP_FLUSH_EXPLICIT_BIT_EXT;
+    if (streamStart_ <= kCapacity / 2) {
+        // Nothing that the driver may still be drawing lies beyond the batches before.
+        access |= GL_MAP_UNSYNCHRONIZED_BIT_EXT;
+    } else {
+        streamBuffer_ = (streamBuffer_ + 1) % kStreamBuffers;
+        streamStart_ = 0;
+        glBindBuffer(GL_ARRAY_BUFFER, streamBuffers_[streamBuffer_]);
+    }
+    room_ = kCapacity - streamStart_;
+    quads_ = static_cast<Quad*>(mapping.map(GL_ARRAY_BUFFER, static_cast<GLintptr>(streamStart_ * sizeof(Quad)),
+                                            static_cast<GLsizeiptr>(room_ * sizeof(Quad)), access));
+    if (quads_)
+        return;
+    logError("the graphics driver lends no vertex memory; vertices are copied to it instead");
+    ownQuads_ = std::make_unique<Quad[]>(kCapacity);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    describeVertices(0);
+    makeRoom();
+}
+
 unsigned Batcher::chooseProgram() const
 {
     if (cutsOut_)
@@ -181,9 +257,17 @@ void Batcher::flush()
     glUseProgram(chooseProgram());
     glBindTexture(GL_TEXTURE_2D, texture_);
     applyBlend(blend_);
-    fillBuffer(GL_ARRAY_BUFFER, quads_.get(), count_, GL_STREAM_DRAW);
+    if (ownQuads_) {
+        fillBuffer(GL_ARRAY_BUFFER, quads_, count_, GL_STREAM_DRAW);
+    } else {
+        mapping.flush(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count_ * sizeof(Quad)));
+        mapping.unmap(GL_ARRAY_BUFFER);
+        describeVertices(streamStart_);
+        streamStart_ += count_;
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count_ * kQuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
     count_ = 0;
+    room_ = 0;
     tinted_ = false;
     ++drawCalls_;
 }

@@ -27,6 +27,11 @@ struct Quad {
 
 /// Collects quads and hands them to GL in as few draw calls as it can. It flushes when the texture or the blend
 /// changes, when it is full, and when told to, which is due before any other change of GL's state. It needs a context.
+///
+/// Where the driver lends out its vertex memory, quads are written straight into it. Batches follow one another along
+/// a buffer without waiting for the driver, since none is written where an earlier one lies; once half of it is used,
+/// the next buffer of a round of them takes over, which the driver finished drawing from frames ago. Elsewhere quads
+/// are collected here and copied to the driver at the flush.
 class Batcher {
 public:
     /// For quads of plain colour.
@@ -41,11 +46,8 @@ public:
     /// The place of the next quad, which the caller fills with corners of the given colour.
     [[gnu::always_inline]] Quad& next(unsigned texture, Blend blend, Color color)
     {
-        if (texture != texture_ || blend != blend_ || count_ == kCapacity) {
-            flush();
-            texture_ = texture;
-            blend_ = blend;
-        }
+        if (texture != texture_ || blend != blend_ || count_ == room_) [[unlikely]]
+            startBatch(texture, blend);
         // Compared as one word, which keeps the colour in one register on the way to the vertices.
         tinted_ |= std::bit_cast<std::uint32_t>(color) != std::bit_cast<std::uint32_t>(kWhite);
         return quads_[count_++];
@@ -65,10 +67,27 @@ private:
     /// As many as 16-bit indices reach.
     static constexpr std::size_t kCapacity = 16384;
 
+    /// The buffers that batches are written into in turn.
+    static constexpr std::size_t kStreamBuffers = 4;
+
+    /// Flushes, and makes room for a batch of that texture and blend.
+    [[gnu::noinline]] void startBatch(unsigned texture, Blend blend);
+    /// Points `quads_` at room for a batch.
+    void makeRoom();
+    /// Where the attributes are read from, for a batch that starts at that quad of the buffer.
+    static void describeVertices(std::size_t firstQuad);
     unsigned chooseProgram() const;
 
-    std::unique_ptr<Quad[]> quads_;
+    /// Where the batch is written, and how many quads it has and can take.
+    Quad* quads_ = nullptr;
     std::size_t count_ = 0;
+    std::size_t room_ = 0;
+    /// Where the driver's memory cannot be written directly: the batch, which is copied at the flush.
+    std::unique_ptr<Quad[]> ownQuads_;
+    /// Otherwise: the buffers, the one in use and the first quad of the batch in it.
+    std::array<unsigned, kStreamBuffers> streamBuffers_{};
+    std::size_t streamBuffer_ = 0;
+    std::size_t streamStart_ = 0;
     unsigned texture_ = 0;
     Blend blend_ = Blend::Normal;
     bool tinted_ = false;
