@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/render/Blend.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
@@ -7,11 +8,24 @@
 namespace engine {
 
 /// A node that shows one picture. It is anchored at its centre and as large as the picture; given another content
-/// size, it keeps the picture unscaled in the middle. A scene may hold thousands, so each starts a cache line and what
-/// drawing reads of it fits in three.
+/// size, it keeps the picture unscaled in the middle. A scene may hold thousands, so each starts a cache line, what
+/// drawing reads of it fits in three, and plain sprites lie side by side in memory.
 class alignas(64) Sprite : public Node {
 public:
     Sprite() { Node::setAnchor(anchor::kCenter); }
+
+    // Kinds of sprite that add to it are of other sizes, and come from the global allocator.
+    static void* operator new(std::size_t size, std::align_val_t alignment)
+    {
+        return size == sizeof(Sprite) ? BlockPool<sizeof(Sprite), alignof(Sprite)>::take()
+                                      : ::operator new(size, alignment);
+    }
+    static void operator delete(void* sprite, std::size_t size, std::align_val_t alignment)
+    {
+        if (size == sizeof(Sprite))
+            return BlockPool<sizeof(Sprite), alignof(Sprite)>::give(sprite);
+        ::operator delete(sprite, alignment);
+    }
 
     /// A sprite without a picture.
     static Sprite* create() { return make<Sprite>(); }
