@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -28,11 +30,28 @@ std::size_t bytesFor(PixelSize size)
     return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * sizeof(Color);
 }
 
+/// Gives a large image's memory back to the system a piece at a time, and then frees it. Unmapping tens of megabytes
+/// at once holds the process's memory map for several milliseconds, and a main thread that meanwhile grows its heap
+/// waits for it.
+void releaseGradually(Image& image)
+{
+    constexpr std::size_t kPiece = 1 << 20;
+    const std::span<Color> pixels = image.pixels();
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(pixels.data());
+    // Only whole pages of the pixels, and none that the allocator's own records share.
+    std::uintptr_t first = (start + page - 1) / page * page;
+    const std::uintptr_t end = (start + pixels.size_bytes()) / page * page;
+    for (; first < end; first += kPiece)
+        madvise(reinterpret_cast<void*>(first), std::min<std::uintptr_t>(kPiece, end - first), MADV_DONTNEED);
+    image = Image();
+}
+
 void letGo(std::optional<Image>& pixels)
 {
     if (pixels && bytesFor(pixels->getSize()) > kBytesFreedAside) {
         auto aside = std::make_shared<Image>(std::move(*pixels));
-        BackgroundLoader::get().submit([aside] { *aside = Image(); }, [] {});
+        BackgroundLoader::get().submit([aside] { releaseGradually(*aside); }, [] {});
     }
     pixels.reset();
 }
