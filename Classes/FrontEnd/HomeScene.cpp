@@ -14,7 +14,9 @@
 #include "engine/armature/Armature.h"
 #include "engine/audio/Audio.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Layout.h"
 #include "libs/vrk_extends/KWPopups.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
@@ -57,6 +59,19 @@ constexpr float kPromotionDelay = 1.5f;
 constexpr float kClickLock = 0.5f;
 constexpr int kFirstGems = 20000;
 
+/// The pictures of the exit question, which are those of most questions in the game. A question is drawn in the frame
+/// that asks it, and its panel takes milliseconds to decode, so they stay decoded from the first home screen on.
+struct QuestionPictures {
+    std::vector<Ref<Texture>> textures;
+};
+
+void keepQuestionPictures()
+{
+    std::vector<Ref<Texture>>& kept = service<QuestionPictures>().textures;
+    if (kept.empty())
+        kept = TextureCache::get().loadDuring([] { loadLayout(kExitDialog); });
+}
+
 } // namespace
 
 void HomeScene::preload()
@@ -77,6 +92,7 @@ bool HomeScene::init()
         return false;
 
     showLayoutButtons(false);
+    keepQuestionPictures();
     initDefaultData();
     runAfter(kLogoSoundDelay, [] { playSound(kLogoSound); });
     setBackFunc([this] { return onAndroidBackKey(); });

@@ -2,6 +2,7 @@
 // background, as the program decodes them, and they look as they do when each picture is decoded as it is drawn.
 
 #include "LevelFramework/FinishLayer.h"
+#include "engine/input/Input.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "moves/ItemPickerMoves.h"
@@ -28,6 +29,13 @@ const Opening kOpenings[] = {
          game.tap("btn_skip");
          game.tap("btn_yes");
          game.waitUntil("the finish popup", [&] { return game.shown<FinishLayer>() != nullptr; });
+     }},
+    {"ExitQuestion", "home",
+     [](Harness& game) {
+         game.wait(1);
+         // The question opens as the key goes down, and is drawn in that frame.
+         Input::get().backKey(true);
+         game.step();
      }},
     {"FlyingGame", "chooser",
      [](Harness& game) {
