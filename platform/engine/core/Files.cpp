@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine::files {
@@ -88,6 +89,12 @@ std::optional<std::string> read(std::string_view name)
     const File file(std::fopen(path.c_str(), "rb"));
     std::string bytes;
     if (file) {
+        // Read in one go into room of the file's size, rather than into a string that grows and is copied as it does.
+        struct stat status {};
+        if (::fstat(fileno(file.get()), &status) == 0 && status.st_size > 0)
+            bytes.resize(static_cast<std::size_t>(status.st_size));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+        // What it has grown by meanwhile, if anything.
         char chunk[1 << 16];
         while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, file.get()))
             bytes.append(chunk, count);
