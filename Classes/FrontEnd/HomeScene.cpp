@@ -16,6 +16,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Layout.h"
 #include "libs/vrk_extends/KWPopups.h"
 #include "services/AdsManager.h"
@@ -103,9 +104,10 @@ void HomeScene::initDefaultData()
 {
     if (!getEncodedStringForKey(storedKeys::kFirstRun, "").empty())
         return;
+    // In one save, so that a run that is killed meanwhile cannot lose the gems for good.
+    const Settings::Batch batch;
     setEncodedIntegerForKey(storedKeys::kSecondCounter, 0);
     setEncodedIntegerForKey(storedKeys::kGemBalance, kFirstGems);
-    // Last, so that a run which is killed in between does not lose the gems for good.
     setEncodedStringForKey(storedKeys::kFirstRun, storedKeys::kMarker);
 }
 
