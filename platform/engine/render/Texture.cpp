@@ -30,11 +30,17 @@ std::size_t bytesFor(PixelSize size)
     return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * sizeof(Color);
 }
 
-/// Gives a large image's memory back to the system a piece at a time, and then frees it. Unmapping tens of megabytes
-/// at once holds the process's memory map for several milliseconds, and a main thread that meanwhile grows its heap
-/// waits for it.
-void releaseGradually(Image& image)
+/// Frees an image that has been uploaded. One of tens of megabytes has memory of its own, which freeing unmaps: that
+/// holds the process's memory map for several milliseconds, and a main thread that meanwhile grows its heap waits for
+/// it, so its pages are first given back a piece at a time. A smaller one mostly lies in the allocator's heap, where
+/// the next pictures reuse its pages; giving them back would only make those fault them in again.
+void release(Image& image)
 {
+    constexpr std::size_t kBytesOfOwnMemory = 32 << 20;
+    if (image.pixels().size_bytes() < kBytesOfOwnMemory) {
+        image = Image();
+        return;
+    }
     constexpr std::size_t kPiece = 1 << 20;
     const std::span<Color> pixels = image.pixels();
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -51,7 +57,7 @@ void letGo(std::optional<Image>& pixels)
 {
     if (pixels && bytesFor(pixels->getSize()) > kBytesFreedAside) {
         auto aside = std::make_shared<Image>(std::move(*pixels));
-        BackgroundLoader::get().submit([aside] { releaseGradually(*aside); }, [] {});
+        BackgroundLoader::get().submit([aside] { release(*aside); }, [] {});
     }
     pixels.reset();
 }
