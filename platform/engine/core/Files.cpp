@@ -109,19 +109,29 @@ std::optional<std::string> read(std::string_view name)
 std::optional<Ends> readEnds(std::string_view name, std::size_t headBytes, std::size_t tailBytes)
 {
     const std::string path = resolve(name);
-    const File file(std::fopen(path.c_str(), "rb"));
-    const long size = file && std::fseek(file.get(), 0, SEEK_END) == 0 ? std::ftell(file.get()) : -1;
-    if (size >= 0 && static_cast<std::size_t>(size) <= headBytes + tailBytes) {
+    // Each end is read where it lies, without a stream's buffer and seeks: screens measure many files as they are made.
+    struct Descriptor {
+        int value;
+        ~Descriptor()
+        {
+            if (value >= 0)
+                ::close(value);
+        }
+    } const file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    struct stat status {};
+    const bool known = file.value >= 0 && ::fstat(file.value, &status) == 0;
+    const auto size = known ? static_cast<std::size_t>(status.st_size) : 0;
+    if (known && size <= headBytes + tailBytes) {
         auto bytes = read(name);
         return bytes ? std::optional(Ends{*bytes, *bytes, true}) : std::nullopt;
     }
 
     Ends ends{std::string(headBytes, '\0'), std::string(tailBytes, '\0')};
-    const bool done = size >= 0 && std::fseek(file.get(), 0, SEEK_SET) == 0 &&
-                      std::fread(ends.head.data(), headBytes, 1, file.get()) == 1 &&
-                      std::fseek(file.get(), size - static_cast<long>(tailBytes), SEEK_SET) == 0 &&
-                      std::fread(ends.tail.data(), tailBytes, 1, file.get()) == 1;
-    if (!done) {
+    const auto readAt = [&](std::string& bytes, std::size_t offset) {
+        return ::pread(file.value, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
+               static_cast<ssize_t>(bytes.size());
+    };
+    if (!known || !readAt(ends.head, 0) || !readAt(ends.tail, size - tailBytes)) {
         logError("%s: cannot be read: %s", path.c_str(), std::strerror(errno));
         return std::nullopt;
     }
