@@ -29,9 +29,10 @@ struct Quad {
 /// changes, when it is full, and when told to, which is due before any other change of GL's state. It needs a context.
 ///
 /// Where the driver lends out its vertex memory, quads are written straight into it. Batches follow one another along
-/// a buffer without waiting for the driver, since none is written where an earlier one lies; once half of it is used,
-/// the next buffer of a round of them takes over, which the driver finished drawing from frames ago. Elsewhere quads
-/// are collected here and copied to the driver at the flush.
+/// a buffer without waiting for the driver, since none is written where an earlier one lies. Once half of it is used,
+/// the next buffer of a round of them takes over; it is lent out as usual, so that the driver first finishes drawing
+/// what it held, which it has long done in all but the fullest frames. Elsewhere quads are collected here and copied
+/// to the driver at the flush.
 class Batcher {
 public:
     /// For quads of plain colour.
