@@ -87,9 +87,10 @@ protected:
     void collectBell(int kind);
     /// Lets a number such as "+5" or "-3" float up from a point and fade.
     void showLabel(int amount, engine::Vec2 position);
-    /// Makes the label that shows amounts of this one's sign now, so that its letters are decoded before it first
-    /// shows one.
-    void prepareLabel(int amount) { labelFor(amount); }
+    /// Make the label that shows gains, or the one that shows losses, now, so that its letters are decoded before it
+    /// first shows one.
+    void prepareGainLabel() { labelFor(1); }
+    void prepareLossLabel() { labelFor(-1); }
     /// Sends a trail of stars from a point to the score.
     void playScoreParticle(engine::Vec2 position);
     void refreshTimeText();
@@ -112,10 +113,11 @@ private:
     void recycleScoreParticle(engine::Node* holder);
     void showTimeLabel(int seconds);
     void releaseAssets();
+    /// The label that shows amounts of this one's sign, made unseen on first use.
+    engine::BitmapLabel* labelFor(int amount);
 
     engine::Text* timerText = nullptr;
     engine::Text* scoreText = nullptr;
-    engine::BitmapLabel* labelFor(int amount);
     engine::BitmapLabel* bonusLabel = nullptr;
     engine::BitmapLabel* penaltyLabel = nullptr;
     namespaceKW::RecyclableNode<engine::Node*> scoreParticlePool;

@@ -69,8 +69,8 @@ bool SuperMan::init()
     setUpdating(true);
     preloadSounds({kBirdSound, kBellSound, kPlaneSound});
     // A bird takes seconds off and a bell puts some on, each shown as a number.
-    prepareLabel(kBirdPenalty);
-    prepareLabel(1);
+    prepareLossLabel();
+    prepareGainLabel();
     return true;
 }
 

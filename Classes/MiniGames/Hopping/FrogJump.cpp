@@ -45,7 +45,7 @@ bool FrogJump::init()
     setBackground(kBackground);
     preloadSounds({sounds::kJump, kSplashSound, kBellSound});
     // A bell's seconds are shown as a number.
-    prepareLabel(1);
+    prepareGainLabel();
     setTouchEnable({.began = [this](const Touch& touch) { return onTouchBegan(touch.location); }});
     for (int row = 0; row < kRows; ++row)
         generateLeaves(row);

@@ -41,7 +41,8 @@ bool Mouse::init()
         return false;
     setBackground(kBackground);
     preloadSounds({kBombSound, kHitSound});
-    prepareLabel(kPointsPerHit);
+    // A hit's points are shown as a number.
+    prepareGainLabel();
     setTouchEnable({.began = [this](const Touch& touch) { return onTouchBegan(touch.location); }});
     return initHoles() && initHammer();
 }
