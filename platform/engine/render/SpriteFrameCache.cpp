@@ -8,12 +8,23 @@ namespace engine {
 
 bool SpriteFrameCache::addSheet(const std::string& file)
 {
+    if (const std::string* image = findAddedSheet(file))
+        return TextureCache::get().load(*image) != nullptr;
     const auto sheet = Sheet::read(file);
-    return sheet && sheet->addFramesTo(frames_);
+    if (!sheet || !sheet->addFramesTo(frames_))
+        return false;
+    addedSheets_.emplace(file, sheet->imageFile);
+    return true;
 }
 
 void SpriteFrameCache::addSheetAsync(Object* owner, const std::string& file, std::function<void()> done)
 {
+    if (const std::string* image = findAddedSheet(file)) {
+        return TextureCache::get().loadAsync(owner, *image, [done](Texture*) {
+            if (done)
+                done();
+        });
+    }
     const auto sheet = Sheet::read(file);
     if (!sheet) {
         return BackgroundLoader::get().submit(nullptr, [owner, done, watched = Weak<Object>(owner)] {
@@ -21,9 +32,9 @@ void SpriteFrameCache::addSheetAsync(Object* owner, const std::string& file, std
                 done();
         });
     }
-    TextureCache::get().loadAsync(owner, sheet->imageFile, [this, sheet, done](Texture* texture) {
-        if (texture)
-            sheet->addFramesTo(frames_, texture);
+    TextureCache::get().loadAsync(owner, sheet->imageFile, [this, file, sheet, done](Texture* texture) {
+        if (texture && sheet->addFramesTo(frames_, texture))
+            addedSheets_.emplace(file, sheet->imageFile);
         if (done)
             done();
     });
@@ -31,8 +42,16 @@ void SpriteFrameCache::addSheetAsync(Object* owner, const std::string& file, std
 
 void SpriteFrameCache::preloadSheet(const std::string& file)
 {
-    if (const auto sheet = Sheet::read(file))
+    if (const std::string* image = get().findAddedSheet(file))
+        TextureCache::get().load(*image);
+    else if (const auto sheet = Sheet::read(file))
         TextureCache::get().load(sheet->imageFile);
+}
+
+const std::string* SpriteFrameCache::findAddedSheet(const std::string& file) const
+{
+    const auto found = addedSheets_.find(file);
+    return found != addedSheets_.end() ? &found->second : nullptr;
 }
 
 SpriteFrame* SpriteFrameCache::getFrame(const std::string& name) const

@@ -21,7 +21,13 @@ public:
     SpriteFrame* getFrame(const std::string& name) const;
 
 private:
+    /// The image of a sheet whose frames have all been added, if it is one.
+    const std::string* findAddedSheet(const std::string& file) const;
+
     FrameMap frames_;
+    /// The image of each sheet added so far, by the sheet's file: adding one again only loads its image, since every
+    /// name it holds is cached by then.
+    std::unordered_map<std::string, std::string> addedSheets_;
 };
 
 } // namespace engine
