@@ -129,7 +129,7 @@ void glDeleteTextures(GLsizei count, const GLuint* textures)
 
 void* SDL_GL_GetProcAddress(const char* name)
 {
-    static void* entry = dlsym(RTLD_NEXT, __func__);
+    static void* const entry = dlsym(RTLD_NEXT, __func__);
     void* found = reinterpret_cast<void* (*)(const char*)>(entry)(name);
     const std::array<std::tuple<const char*, void*&, void*>, 3> wrapped{{
         {"glMapBufferRangeEXT", mapEntry, reinterpret_cast<void*>(&mapBufferRange)},
