@@ -3,7 +3,7 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 
-find Classes platform desktop baker bench tests \( -name '*.cpp' -o -name '*.h' \) -print0 |
+find Classes platform desktop baker bench player tests \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 -P "$(nproc)" -n 32 clang-format --dry-run --Werror
 
 for preset in release sanitize; do
