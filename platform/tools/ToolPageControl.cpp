@@ -18,12 +18,12 @@ constexpr float kDotY = -30;
 
 } // namespace
 
-ToolPageControl* ToolPageControl::create(const std::string& csvPath, float height, Vec2 startPosition, float xSpan)
+ToolPageControl* ToolPageControl::create(const std::string& csvPath, float height, Vec2 startPos, float xSpan)
 {
-    return engine::create<ToolPageControl>(csvPath, height, startPosition, xSpan);
+    return engine::create<ToolPageControl>(csvPath, height, startPos, xSpan);
 }
 
-bool ToolPageControl::init(const std::string& csvPath, float height, Vec2 startPosition, float xSpan)
+bool ToolPageControl::init(const std::string& csvPath, float height, Vec2 startPos, float xSpan)
 {
     const auto rows = readToolTable(csvPath);
     if (!rows)
@@ -40,7 +40,7 @@ bool ToolPageControl::init(const std::string& csvPath, float height, Vec2 startP
             return false;
         if (pages_.empty() || row.page > getPageCount()) {
             addPage();
-            nextSlots.push_back(startPosition);
+            nextSlots.push_back(startPos);
         }
         const int page = std::clamp(row.page, 1, getPageCount()) - 1;
         const float width = tool->getContentSize().width;

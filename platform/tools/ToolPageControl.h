@@ -7,9 +7,9 @@
 class ToolPageControl : public engine::Node {
 public:
     /// Builds the strip from a tool table, through the tool manager. Each page lays its tools out from
-    /// `startPosition`, `xSpan` apart. Only the first tool is enabled. Null when the table or an image cannot be read.
-    static ToolPageControl* create(const std::string& csvPath, float height, engine::Vec2 startPosition, float xSpan);
-    bool init(const std::string& csvPath, float height, engine::Vec2 startPosition, float xSpan);
+    /// `startPos`, `xSpan` apart. Only the first tool is enabled. Null when the table or an image cannot be read.
+    static ToolPageControl* create(const std::string& csvPath, float height, engine::Vec2 startPos, float xSpan);
+    bool init(const std::string& csvPath, float height, engine::Vec2 startPos, float xSpan);
 
     /// Whether the player can swipe from page to page; on at first.
     void setCanDrag(bool canDrag) { canDrag_ = canDrag; }
