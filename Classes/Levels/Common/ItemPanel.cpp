@@ -14,17 +14,17 @@ constexpr Vec2 kSlide{-300, 0};
 
 bool ItemPanel::init(Widget* layout)
 {
-    itemsBox = layout->find<Widget>("box_items_abs");
-    itemsScrollView = layout->find<ScrollView>("ScrollView");
+    itemBox = layout->find<Widget>("box_items_abs");
+    itemScrollView = layout->find<ScrollView>("ScrollView");
     for (int number = 1; number <= kCapacity; ++number)
         itemButtons.push_back(layout->find<Button>(format("items_%d", number)));
-    if (!itemsBox || !itemsScrollView || std::ranges::count(itemButtons, nullptr) > 0) {
+    if (!itemBox || !itemScrollView || std::ranges::count(itemButtons, nullptr) > 0) {
         logError("%s: the item panel is incomplete", kLayout);
         return false;
     }
-    closedPosition = itemsBox->getPosition();
-    itemsInnerHeight = itemsScrollView->getInnerSize().height;
-    tallestList = itemsScrollView->getContentSize().height;
+    closedPosition = itemBox->getPosition();
+    itemsInnerHeight = itemScrollView->getInnerSize().height;
+    tallestList = itemScrollView->getContentSize().height;
     return true;
 }
 
@@ -41,16 +41,16 @@ void ItemPanel::fill(int count, const std::function<std::string(int)>& pictureOf
     }
     const float height = itemsInnerHeight * static_cast<float>(count) / kCapacity;
     setListHeight(std::min(height, tallestList));
-    itemsScrollView->setInnerSize({itemsScrollView->getInnerSize().width, height});
-    itemsScrollView->moveContentBy({0, -itemsInnerHeight});
+    itemScrollView->setInnerSize({itemScrollView->getInnerSize().width, height});
+    itemScrollView->moveContentBy({0, -itemsInnerHeight});
 }
 
 void ItemPanel::setListHeight(float height)
 {
-    const Vec2 growth{0, height - itemsScrollView->getContentSize().height};
-    for (Widget* widget : std::initializer_list<Widget*>{itemsBox, itemsScrollView})
+    const Vec2 growth{0, height - itemScrollView->getContentSize().height};
+    for (Widget* widget : std::initializer_list<Widget*>{itemBox, itemScrollView})
         widget->setContentSize({widget->getContentSize().width, widget->getContentSize().height + growth.y});
-    itemsBox->setPosition(itemsBox->getPosition() - growth);
+    itemBox->setPosition(itemBox->getPosition() - growth);
     closedPosition = closedPosition - growth;
     for (Button* button : itemButtons)
         button->setPosition(button->getPosition() + growth);
@@ -60,15 +60,15 @@ void ItemPanel::scrollTo(int index)
 {
     const Rect item = itemButtons[index]->getBoundingBox();
     const float below = std::max(0.f, -item.minY());
-    const float above = std::max(0.f, item.maxY() - itemsScrollView->getContentSize().height);
-    itemsScrollView->moveContentBy({0, below - above});
+    const float above = std::max(0.f, item.maxY() - itemScrollView->getContentSize().height);
+    itemScrollView->moveContentBy({0, below - above});
 }
 
 void ItemPanel::slide(bool in, float seconds, std::function<void()> then)
 {
     panelShown = in;
-    itemsBox->stopAllActions();
-    itemsBox->run(sequence(moveTo(seconds, in ? closedPosition + kSlide : closedPosition), call(std::move(then))));
+    itemBox->stopAllActions();
+    itemBox->run(sequence(moveTo(seconds, in ? closedPosition + kSlide : closedPosition), call(std::move(then))));
 }
 
 std::optional<int> ItemPanel::indexOf(const Widget* widget) const

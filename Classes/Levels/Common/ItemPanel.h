@@ -25,15 +25,15 @@ public:
     /// The item, from 0, that this widget is the button of; none for any other widget.
     std::optional<int> indexOf(const engine::Widget* widget) const;
     engine::Button* getButton(int index) const { return itemButtons[index]; }
-    engine::Widget* getBox() const { return itemsBox; }
-    engine::ScrollView* getList() const { return itemsScrollView; }
+    engine::Widget* getBox() const { return itemBox; }
+    engine::ScrollView* getList() const { return itemScrollView; }
 
 private:
     /// Moves the foot of the panel; its top and its items stay where they are.
     void setListHeight(float height);
 
-    engine::Widget* itemsBox = nullptr;
-    engine::ScrollView* itemsScrollView = nullptr;
+    engine::Widget* itemBox = nullptr;
+    engine::ScrollView* itemScrollView = nullptr;
     std::vector<engine::Button*> itemButtons;
     engine::Vec2 closedPosition;
     /// Of the list with all its buttons.
