@@ -15,19 +15,29 @@ constexpr Vec2 kGlitterStart{320, 1052};
 
 constexpr auto kGlitter = "Levels/Level1/magictail.plist";
 
+ClipLayer* makeWindow(const char* file)
+{
+    Sprite* picture = Sprite::create(file);
+    if (!picture)
+        return nullptr;
+    picture->setPosition(designPoint(kBody.center()));
+    ClipLayer* window = ClipLayer::create(kBody.size, {});
+    window->addChild(picture);
+    return window;
+}
+
 } // namespace
 
 bool ChangingBody::init()
 {
-    for (std::size_t i = 0; i < windows.size(); ++i) {
-        Sprite* picture = Sprite::create(kPictures[i]);
-        if (!picture)
-            return false;
-        picture->setPosition(designPoint(kBody.center()));
-        windows[i] = ClipLayer::create(kBody.size, {});
-        windows[i]->addChild(picture);
-        addChild(windows[i]);
-    }
+    body1Window = makeWindow(kPictures[0]);
+    body2Window = makeWindow(kPictures[1]);
+    body3Window = makeWindow(kPictures[2]);
+    if (!body1Window || !body2Window || !body3Window)
+        return false;
+    for (ClipLayer* window : windows())
+        addChild(window);
+    bodyOrigin = designPoint(kBody.origin);
     stackWindows();
 
     tailParticle = ParticleSystem::create(kGlitter);
@@ -40,16 +50,17 @@ bool ChangingBody::init()
 
 void ChangingBody::stackWindows()
 {
-    for (int i = 0; i < std::ssize(windows); ++i) {
+    const auto all = windows();
+    for (int i = 0; i < std::ssize(all); ++i) {
         const Vec2 raised{0, static_cast<float>(i - shape) * kBody.size.height};
-        windows[i]->setCutOriginByAnchor(designPoint(kBody.origin + raised), {});
-        windows[i]->setVisible(i == shape);
+        all[i]->setCutOriginByAnchor(bodyOrigin + raised, {});
+        all[i]->setVisible(i == shape);
     }
 }
 
 void ChangingBody::beginChange()
 {
-    windows[shape + 1]->setVisible(true);
+    windows()[shape + 1]->setVisible(true);
     tailParticle->setPosition(designPoint(kGlitterStart));
     tailParticle->restart();
 }
@@ -57,7 +68,7 @@ void ChangingBody::beginChange()
 void ChangingBody::sweep(float distance)
 {
     const Vec2 down{0, -distance};
-    for (ClipLayer* window : windows)
+    for (ClipLayer* window : windows())
         window->setCutMove(down);
     tailParticle->setPosition(tailParticle->getPosition() + down);
 }

@@ -27,8 +27,14 @@ public:
 
 private:
     void stackWindows();
+    /// The windows in the order of the shapes.
+    std::array<ClipLayer*, kPictures.size()> windows() const { return {body1Window, body2Window, body3Window}; }
 
-    std::array<ClipLayer*, kPictures.size()> windows{};
+    ClipLayer* body1Window = nullptr;
+    ClipLayer* body2Window = nullptr;
+    ClipLayer* body3Window = nullptr;
+    /// The lower-left corner of the pictures in the world.
+    engine::Vec2 bodyOrigin;
     engine::ParticleSystem* tailParticle = nullptr;
     int shape = 0;
 };
