@@ -201,7 +201,7 @@ void Racing::updateMySpeed()
 
 void Racing::doSetMySpeed(int speed)
 {
-    speedFactor = speed;
+    scoreFactor = speedFactor = speed;
     background->setSpeed(static_cast<float>(speed) / kFullSpeed);
     for (Car* vehicle : cars)
         matchRoadSpeed(vehicle, speed);

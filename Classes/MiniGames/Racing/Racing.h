@@ -23,7 +23,7 @@ public:
 
 protected:
     void gameStart() override;
-    void onSecondPlayed() override { addScore(scoreFactor()); }
+    void onSecondPlayed() override { addScore(scoreFactor); }
 
 private:
     enum class SlowState { Driving, Braking, Recovering };
@@ -42,8 +42,6 @@ private:
     void slowDown();
     void updateMySpeed();
     void doSetMySpeed(int speed);
-    /// The points a second scores: one for each tenth of the road's speed.
-    int scoreFactor() const { return speedFactor; }
 
     /// What rushes past: the road's markings and the palms beside it.
     engine::Armature* background = nullptr;
@@ -53,6 +51,8 @@ private:
     std::vector<engine::Ref<Car>> cars;
     /// The road's speed in tenths.
     int speedFactor = racing::kFullSpeed;
+    /// The points a second scores: one for each tenth of the road's speed.
+    int scoreFactor = racing::kFullSpeed;
     SlowState slowState = SlowState::Driving;
     bool canSwipe = true;
 };
