@@ -111,7 +111,7 @@ private:
     void onTipsLayerClosed();
     engine::Node* takeScoreParticle();
     void recycleScoreParticle(engine::Node* holder);
-    void showTimeLabel(int seconds);
+    void showTimeLable(int seconds);
     void releaseAssets();
     /// The label that shows amounts of this one's sign, made unseen on first use.
     engine::BitmapLabel* labelFor(int amount);

@@ -52,10 +52,10 @@ void MiniGameLayer::addTime(int seconds)
 {
     gameTime += seconds;
     refreshTimeText();
-    showTimeLabel(seconds);
+    showTimeLable(seconds);
 }
 
-void MiniGameLayer::showTimeLabel(int seconds)
+void MiniGameLayer::showTimeLable(int seconds)
 {
     showLabel(seconds, VisibleRect::center());
 }
