@@ -1,4 +1,4 @@
-#include "Bake.h"
+#include "bake/Bake.h"
 #include "show/Show.h"
 
 #include <algorithm>

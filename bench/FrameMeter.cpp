@@ -1,7 +1,7 @@
 #include "FrameMeter.h"
 
 #include "AdapterScreen.h"
-#include "GameApplication.h"
+#include "App/GameApplication.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"

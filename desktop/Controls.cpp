@@ -1,7 +1,7 @@
 #include "Controls.h"
 
-#include "engine/input/Input.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Input.h"
 
 #include <SDL_events.h>
 

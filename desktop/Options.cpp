@@ -1,6 +1,6 @@
 #include "Options.h"
 
-#include "StartScreens.h"
+#include "App/StartScreens.h"
 #include "engine/core/Log.h"
 
 #include <CLI/CLI.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/Events.h"
+#include "engine/scene/Events.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "FrontEnd/LoadingOverlay.h"
 
 #include "ZOrder.h"
-#include "layers/SplashScreen.h"
+#include "services/SplashScreen.h"
 
 bool loadBehindOverlay(engine::Node& screen, const ScreenLoads& loads, std::function<void()> build)
 {

@@ -1,6 +1,6 @@
 #include "show/Show.h"
 
-#include "Catalog.h"
+#include "bake/Catalog.h"
 #include "core/Parallel.h"
 #include "core/Text.h"
 #include "show/Puppet.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bake.h"
+#include "bake/Bake.h"
 #include "picture/Image.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "layers/KeypadDispatchCenter.h"
 
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 
 #include <algorithm>
 

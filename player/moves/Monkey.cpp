@@ -1,7 +1,7 @@
 #include "moves/Monkey.h"
 
 #include "LevelFramework/KWTool.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/ui/Button.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include "support/Game.h"
 
 #include "AdapterScreen.h"
-#include "StartScreens.h"
+#include "App/StartScreens.h"
 #include "engine/scene/Director.h"
 
 Game::Game(const Options& options) : Harness(options)

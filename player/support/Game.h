@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameApplication.h"
+#include "App/GameApplication.h"
 #include "support/Harness.h"
 
 /// The harness with the whole game on it. Nothing runs until `start`, so a test can store values first.

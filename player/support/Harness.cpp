@@ -4,11 +4,11 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/View.h"
 
 #include <filesystem>

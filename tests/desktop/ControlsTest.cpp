@@ -1,7 +1,7 @@
 #include "Controls.h"
 #include "Pacer.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Input.h"
 #include "moves/Level4Moves.h"
 #include "services/AdsManager.h"
 #include "support/Game.h"

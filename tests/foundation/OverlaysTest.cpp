@@ -1,10 +1,10 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "layers/SplashScreen.h"
 #include "services/NoStoreNotice.h"
 #include "services/QDRMoreGameButton.h"
 #include "services/QDRMoreGameManager.h"
+#include "services/SplashScreen.h"
 #include "support/Harness.h"
 
 using namespace engine;

@@ -2,9 +2,9 @@
 // background, as the program decodes them, and they look as they do when each picture is decoded as it is drawn.
 
 #include "LevelFramework/FinishLayer.h"
-#include "engine/input/Input.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Input.h"
 #include "moves/ItemPickerMoves.h"
 #include "moves/Level2Moves.h"
 #include "moves/Level6Moves.h"

@@ -1,8 +1,8 @@
 // CORAL_MONKEY_EVENTS sets how many events the screens get in all, and CORAL_MONKEY_SEED picks other ones.
 
+#include "App/StartScreens.h"
 #include "FrontEnd/HomeScene.h"
 #include "SavedGame.h"
-#include "StartScreens.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Director.h"
 #include "libs/vrk_extends/KWJoystick.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Service.h"
-#include "engine/input/Events.h"
+#include "engine/scene/Events.h"
 
 #include <optional>
 

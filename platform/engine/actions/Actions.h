@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/actions/Action.h"
 #include "engine/actions/Ease.h"
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/scene/Action.h"
 
 #include <functional>
 

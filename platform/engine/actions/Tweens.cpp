@@ -180,6 +180,11 @@ Action call(std::function<void()> function)
     });
 }
 
+void Node::runAfter(float seconds, std::function<void()> function, int tag)
+{
+    run(sequence(delay(seconds), call(std::move(function))), tag);
+}
+
 Action show()
 {
     return tween(0, [](Node& node, float) { node.setVisible(true); });

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/core/BackgroundLoader.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Scheduler.h"
 
 namespace engine {

@@ -1,6 +1,5 @@
 #include "engine/scene/Node.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -125,11 +124,6 @@ void Node::run(Action action, int tag)
 {
     extras().actions.add(std::move(action), tag);
     joinScheduler();
-}
-
-void Node::runAfter(float seconds, std::function<void()> function, int tag)
-{
-    run(sequence(delay(seconds), call(std::move(function))), tag);
 }
 
 void Node::every(float seconds, std::string_view key, std::function<void()> function)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/actions/Action.h"
-#include "engine/actions/Timers.h"
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
-#include "engine/input/Events.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Events.h"
+#include "engine/scene/Timers.h"
 
 #include <memory>
 #include <string>
@@ -137,7 +137,8 @@ public:
             extras_->actions.stopAll();
     }
     bool hasActions() const { return extras_ && extras_->actions.hasAny(); }
-    /// Short for a sequence of a delay and a call. It is an action, and stops and pauses with them.
+    /// Short for a sequence of a delay and a call. It is an action, and stops and pauses with them. It is defined
+    /// with the actions that it is made of, which act on nodes and so sit above them.
     void runAfter(float seconds, std::function<void()> function, int tag = kNoTag);
 
     /// A repeating timer. It replaces another of the same key.

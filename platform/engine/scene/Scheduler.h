@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/actions/Timers.h"
 #include "engine/core/Service.h"
+#include "engine/scene/Timers.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "Catalog.h"
+#include "bake/Catalog.h"
 
 #include "core/Parallel.h"
 

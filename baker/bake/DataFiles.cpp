@@ -1,4 +1,4 @@
-#include "DataFiles.h"
+#include "bake/DataFiles.h"
 
 #include "core/Digest.h"
 #include "core/Text.h"

@@ -1,4 +1,4 @@
-#include "StartScreens.h"
+#include "App/StartScreens.h"
 
 #include "FrontEnd/AlbumScene.h"
 #include "FrontEnd/HomeScene.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Service.h"
-#include "engine/input/Events.h"
+#include "engine/scene/Events.h"
 
 #include <deque>
 #include <optional>

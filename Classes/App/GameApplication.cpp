@@ -1,4 +1,4 @@
-#include "GameApplication.h"
+#include "App/GameApplication.h"
 
 #include "AdapterScreen.h"
 #include "AudioHelper.h"

@@ -1,4 +1,4 @@
-#include "layers/SplashScreen.h"
+#include "services/SplashScreen.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureLibrary.h"

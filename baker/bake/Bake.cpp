@@ -1,8 +1,8 @@
-#include "Bake.h"
+#include "bake/Bake.h"
 
-#include "Catalog.h"
-#include "DataFiles.h"
 #include "armature/ArmatureFile.h"
+#include "bake/Catalog.h"
+#include "bake/DataFiles.h"
 #include "core/Text.h"
 #include "sound/Sounds.h"
 

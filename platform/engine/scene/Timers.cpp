@@ -1,4 +1,4 @@
-#include "engine/actions/Timers.h"
+#include "engine/scene/Timers.h"
 
 #include <algorithm>
 
