@@ -22,6 +22,8 @@ inline constexpr auto kMiniGameMusic = "MiniGames/Sounds/if_only.mp3";
 inline constexpr auto kGlassClick = "Sounds/Level1/glass bottle click.mp3";
 inline constexpr auto kDone = "Sounds/Public/done.mp3";
 inline constexpr auto kLevelDone = "Sounds/Public/leveldone.mp3";
+/// With the fireworks at the end of a level.
+inline constexpr auto kFanfare = "Sounds/Public/levelup.mp3";
 inline constexpr auto kSquirt = "Sounds/Level1/Blood Squirt.mp3";
 inline constexpr auto kPrick = "Sounds/Level1/stab.mp3";
 inline constexpr auto kLabMusic = "Sounds/Public/bgm_ingame2.mp3";

@@ -35,3 +35,9 @@ MiniGameLayer* createMiniGameLayer(int index)
 {
     return MINI_GAME_CREATORS.at(static_cast<std::size_t>(index))();
 }
+
+void loadGamesFirstPictures(int index)
+{
+    if (index == kFlyingGame)
+        SuperMan::loadFirstPictures();
+}

@@ -5,6 +5,7 @@
 #include "EventHelper.h"
 #include "FrontEnd/LoadingOverlay.h"
 #include "MiniGames/MiniGameLayer.h"
+#include "Navigation.h"
 #include "Notices.h"
 #include "SavedGame.h"
 #include "Sounds.h"
@@ -120,6 +121,11 @@ MiniGamesScene::~MiniGamesScene()
 Scene* MiniGamesScene::createScene()
 {
     return Scene::holding(create());
+}
+
+void navigation::backToChooser(int gemsWon, float fadeSeconds)
+{
+    Director::get().replaceScene(Scene::holding(MiniGamesScene::createWithGem(gemsWon)), fadeSeconds);
 }
 
 MiniGamesScene* MiniGamesScene::createWithGem(int gemsWon)

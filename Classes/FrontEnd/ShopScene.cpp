@@ -34,7 +34,7 @@ bool ShopScene::init(const std::string& file)
 
 void ShopScene::playEnterAnim()
 {
-    dropIn(kDropSeconds);
+    dropIn(kDropSeconds, [] { playSound(sounds::kPopupOpen); });
 }
 
 void ShopScene::closeCoverLayer()

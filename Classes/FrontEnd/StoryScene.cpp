@@ -4,6 +4,7 @@
 #include "AudioHelper.h"
 #include "EventHelper.h"
 #include "FrontEnd/MapScene.h"
+#include "Navigation.h"
 #include "Sounds.h"
 #include "engine/armature/Armature.h"
 #include "engine/audio/Audio.h"
@@ -40,6 +41,11 @@ StoryScene::~StoryScene()
 void StoryScene::backToMapScene()
 {
     Director::get().replaceScene(MapScene::createScene(ADS_TYPE_CROSSPROMO, false), kFade);
+}
+
+void navigation::backToMap()
+{
+    StoryScene::backToMapScene();
 }
 
 void StoryScene::preload(int page)

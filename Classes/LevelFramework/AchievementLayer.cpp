@@ -1,6 +1,8 @@
 #include "LevelFramework/AchievementLayer.h"
 
+#include "AudioHelper.h"
 #include "LevelFramework/CustomLevelLayer.h"
+#include "Sounds.h"
 
 namespace {
 
@@ -25,5 +27,5 @@ bool AchievementLayer::init(const CustomLevelLayer* step)
 
 void AchievementLayer::playEnterAnim()
 {
-    dropIn(kDropSeconds);
+    dropIn(kDropSeconds, [] { playSound(sounds::kPopupOpen); });
 }

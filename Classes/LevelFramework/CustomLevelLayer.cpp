@@ -60,6 +60,7 @@ void CustomLevelLayer::loadResourcesAsync()
     for (const char* voice : {kEnterVoice, kFinishVoice})
         AudioHelper::getInstance()->preloadSound(format(voice, getCurrentLevelIndex() + 1));
     AudioHelper::getInstance()->preloadSound(sounds::kLevelDone);
+    AudioHelper::getInstance()->preloadSound(sounds::kFanfare);
 }
 
 void CustomLevelLayer::addImageAsync(const std::string& file)

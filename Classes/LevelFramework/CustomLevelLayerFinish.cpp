@@ -1,7 +1,7 @@
 #include "LevelFramework/CustomLevelLayer.h"
+#include "Navigation.h"
 
 #include "AudioHelper.h"
-#include "FrontEnd/StoryScene.h"
 #include "LevelFramework/AchievementLayer.h"
 #include "LevelFramework/FinishLayer.h"
 #include "SavedGame.h"
@@ -74,7 +74,7 @@ KWPopups* CustomLevelLayer::confirm(const std::string& question, std::function<v
 
 void CustomLevelLayer::confirmMap()
 {
-    if (KWPopups* popup = confirm(kMapQuestion, [] { StoryScene::backToMapScene(); }))
+    if (KWPopups* popup = confirm(kMapQuestion, [] { navigation::backToMap(); }))
         popup->setWidgetVisible("text_2", false);
 }
 
@@ -168,7 +168,7 @@ void CustomLevelLayer::stopPlay()
 void CustomLevelLayer::handOverTo(CustomLevelLayer* next)
 {
     if (!next)
-        return StoryScene::backToMapScene();
+        return navigation::backToMap();
 
     clearTool();
     if (toolPageControl)
@@ -180,11 +180,14 @@ void CustomLevelLayer::handOverTo(CustomLevelLayer* next)
 void CustomLevelLayer::celebrate()
 {
     SavedGame::recordFinishedLevel(getCurrentLevelIndex() + 1);
-    addChild(KWFireworks::createFinish(), zorder::kFireworks);
+    if (KWFireworks* fireworks = KWFireworks::createFinish()) {
+        addChild(fireworks, zorder::kFireworks);
+        playSound(sounds::kFanfare);
+    }
     playSound(sounds::kLevelDone);
 }
 
 void CustomLevelLayer::returnToMapAfter(float seconds)
 {
-    runAfter(seconds, [] { StoryScene::backToMapScene(); });
+    runAfter(seconds, [] { navigation::backToMap(); });
 }

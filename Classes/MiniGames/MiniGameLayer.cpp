@@ -1,11 +1,10 @@
 #include "MiniGames/MiniGameLayer.h"
 
 #include "EventHelper.h"
-#include "FrontEnd/MiniGamesScene.h"
-#include "MiniGames/Flying/SuperMan.h"
 #include "MiniGames/MiniFinishLayer.h"
 #include "MiniGames/MiniPauseLayer.h"
 #include "MiniGames/MiniTipsLayer.h"
+#include "Navigation.h"
 #include "Notices.h"
 #include "SavedGame.h"
 #include "Sounds.h"
@@ -70,8 +69,7 @@ void MiniGameLayer::loadFirstPictures(int index)
 {
     loadLayout(kLayout);
     MiniTipsLayer::loadPictures(index);
-    if (index == kFlyingGame)
-        SuperMan::loadFirstPictures();
+    loadGamesFirstPictures(index);
 }
 
 int MiniGameLayer::getCurrentGameIndex()
@@ -205,7 +203,7 @@ void MiniGameLayer::resetGame()
 void MiniGameLayer::leaveForChooser(int gemsWon, float fadeSeconds)
 {
     exitToChooser = true;
-    Director::get().replaceScene(Scene::holding(MiniGamesScene::createWithGem(gemsWon)), fadeSeconds);
+    navigation::backToChooser(gemsWon, fadeSeconds);
 }
 
 void MiniGameLayer::preloadSounds(std::initializer_list<const char*> sounds)

@@ -8,3 +8,5 @@ inline constexpr int kMiniGameCount = kTilesGame + 1;
 
 /// A new game of that index; null when it cannot be made.
 MiniGameLayer* createMiniGameLayer(int index);
+/// Starts to decode the pictures that the game of that index shows in its first frame, where it has any.
+void loadGamesFirstPictures(int index);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AudioHelper.h"
+#include "Sounds.h"
 #include "libs/vrk_extends/CoverLayer.h"
 
 class MiniGameLayer;
@@ -12,7 +14,7 @@ protected:
         if (!initWithFC(layout))
             return false;
         gameLayer = game;
-        dropIn(kDropSeconds);
+        dropIn(kDropSeconds, [] { playSound(sounds::kPopupOpen); });
         return true;
     }
 

@@ -7,9 +7,8 @@ using namespaceKW::KWFireworks;
 
 namespace {
 
-TEST(FireworksTest, OnceItsPicturesHaveArrivedSixBurstsGoOffWithAFanfare)
+TEST(FireworksTest, OnceItsPicturesHaveArrivedSixBurstsGoOff)
 {
-    constexpr auto kFanfare = "Sounds/Public/levelup.mp3";
     Harness harness;
     KWFireworks::loadFinish();
     EXPECT_FALSE(KWFireworks::createFinish());
@@ -18,7 +17,6 @@ TEST(FireworksTest, OnceItsPicturesHaveArrivedSixBurstsGoOffWithAFanfare)
     KWFireworks::loadFinish();
     harness.step(3);
     ASSERT_TRUE(harness.show(KWFireworks::createFinish()));
-    EXPECT_EQ(harness.timesHeard(kFanfare), 1);
     EXPECT_EQ(harness.allShown<Sprite>().size(), 1u);
 
     harness.wait(1);

@@ -1,4 +1,3 @@
-#include "Sounds.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
@@ -118,9 +117,10 @@ TEST_F(LayersTest, APauseHoldsTheTickAndTheLayersOwnTouchesButNotItsChildren)
 TEST_F(LayersTest, ALayoutDropsInOnceItIsShownAndWorksWhenItHasLanded)
 {
     const Ref<Game> game = makeGame();
-    game->dropIn(2);
+    int starts = 0;
+    game->dropIn(2, [&] { ++starts; });
     harness.wait(1);
-    EXPECT_FALSE(harness.heard(sounds::kPopupOpen));
+    EXPECT_EQ(starts, 0);
     harness.show(game.get());
     const Widget& button = *game->findUIChildByName("b");
     EXPECT_GT(button.getWorldBox().minY(), 960);
@@ -130,7 +130,7 @@ TEST_F(LayersTest, ALayoutDropsInOnceItIsShownAndWorksWhenItHasLanded)
     harness.wait(0.2f);
     harness.tap(Vec2{320, 480});
     EXPECT_EQ(take(game), "_b");
-    EXPECT_EQ(harness.timesHeard(sounds::kPopupOpen), 1);
+    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(LayersTest, AClipLayerShowsItsChildrenThroughAWindowThatMoves)

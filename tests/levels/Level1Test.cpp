@@ -253,6 +253,7 @@ TEST(Level1, ItsLastStepKeepsItsButtonsInViewUntilTheMapAndEndsByTheClock)
 
     EXPECT_EQ(framesUntil(game, "the fireworks", [&] { return game.shown<namespaceKW::KWFireworks>(); }), 30);
     EXPECT_TRUE(game.heard("Sounds/Public/leveldone.mp3"));
+    EXPECT_TRUE(game.heard("Sounds/Public/levelup.mp3")) << "the fanfare goes with the fireworks";
     const auto fireworksAt = Clock::get().step();
     EXPECT_TRUE(buttonsInView());
     game.tap("btn_map");

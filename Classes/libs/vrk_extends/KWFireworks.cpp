@@ -1,6 +1,5 @@
 #include "libs/vrk_extends/KWFireworks.h"
 
-#include "AudioHelper.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
 #include "engine/render/Sprite.h"
@@ -13,7 +12,6 @@ namespace namespaceKW {
 namespace {
 
 constexpr auto kSheet = "Levels/fireworks_1.plist";
-constexpr auto kFanfare = "Sounds/Public/levelup.mp3";
 constexpr int kFrameCount = 12;
 constexpr float kFrameSeconds = 0.15f;
 
@@ -48,7 +46,6 @@ Sprite* makeBurst(const Burst& burst, const std::vector<std::string>& frames)
 void KWFireworks::loadFinish()
 {
     SpriteFrameCache::get().addSheetAsync(nullptr, kSheet, nullptr);
-    AudioHelper::getInstance()->preloadSound(kFanfare);
 }
 
 KWFireworks* KWFireworks::createFinish()
@@ -66,7 +63,6 @@ bool KWFireworks::initFinish()
     }
     for (const Burst& burst : kBursts)
         addChild(makeBurst(burst, frames));
-    AudioHelper::getInstance()->playSound(kFanfare);
     return true;
 }
 

@@ -4,12 +4,12 @@
 
 namespace namespaceKW {
 
-/// The firework show at the end of a level: six bursts and a fanfare.
+/// The firework show at the end of a level: six bursts. The level plays the fanfare with it.
 class KWFireworks : public engine::Layer {
 public:
     /// Starts to load the show's pictures in the background.
     static void loadFinish();
-    /// The show, with its fanfare already sounding. Null until the pictures have arrived.
+    /// The show. Null until the pictures have arrived.
     static KWFireworks* createFinish();
 
 private:

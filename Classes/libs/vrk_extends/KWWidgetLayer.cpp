@@ -1,8 +1,5 @@
 #include "libs/vrk_extends/KWWidgetLayer.h"
 
-#include "AdapterScreen.h"
-#include "AudioHelper.h"
-#include "Sounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Layout.h"
@@ -51,7 +48,7 @@ void KWWidgetLayer::setBackground(const std::string& file)
     backgroundSprite = Sprite::create(file);
     if (!backgroundSprite)
         return;
-    backgroundSprite->setPosition(designCenter());
+    backgroundSprite->setPosition(VisibleRect::center());
     addToBgLayer(backgroundSprite, 0, 0);
 }
 
@@ -67,12 +64,12 @@ void KWWidgetLayer::setWidgetVisible(std::string_view name, bool visible)
         widget->setVisible(visible);
 }
 
-void KWWidgetLayer::dropIn(float seconds)
+void KWWidgetLayer::dropIn(float seconds, std::function<void()> started)
 {
     const Vec2 rest = uiRoot->getPosition();
     uiRoot->setPositionY(rest.y + VisibleRect::visibleSize().height);
     uiRoot->setEnabled(false);
-    uiRoot->run(sequence(call([] { playSound(sounds::kPopupOpen); }), moveTo(seconds, rest, ease::bounceOut),
+    uiRoot->run(sequence(call(std::move(started)), moveTo(seconds, rest, ease::bounceOut),
                          call([this] { uiRoot->setEnabled(true); })));
 }
 

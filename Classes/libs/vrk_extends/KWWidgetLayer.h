@@ -4,6 +4,8 @@
 #include "engine/ui/CheckBox.h"
 #include "layers/RZLayer.h"
 
+#include <functional>
+
 namespace engine {
 class Sprite;
 }
@@ -47,9 +49,9 @@ protected:
     /// Hears every check box of the layout.
     virtual void uiCheckboxCallback(engine::CheckBox* /*sender*/, engine::CheckEvent /*event*/) {}
 
-    /// Call once, while setting up: the layout waits above the window until the layer enters the scene, then bounces
-    /// down with the popup sound. Its buttons work once it has landed.
-    void dropIn(float seconds);
+    /// Call once, while setting up: the layout waits above the window until the layer enters the scene, then calls
+    /// `started` (which plays the popup's sound) and bounces down. Its buttons work once it has landed.
+    void dropIn(float seconds, std::function<void()> started);
 
     engine::Sprite* backgroundSprite = nullptr;
 };

@@ -1,9 +1,9 @@
 #include "libs/vrk_extends/MoveSprite.h"
 
-#include "AdapterScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "layers/VisibleRect.h"
 
 using namespace engine;
 
@@ -33,12 +33,12 @@ MoveSprite* MoveSprite::create(const std::string& file, std::optional<Rect> rect
 
 void MoveSprite::savePosition()
 {
-    savedPosition = getPosition() - designPoint({});
+    savedPosition = getPosition() - VisibleRect::center();
 }
 
 Vec2 MoveSprite::homePosition() const
 {
-    return designPoint(savedPosition);
+    return VisibleRect::center() + savedPosition;
 }
 
 void MoveSprite::bounceBack(std::function<void()> done)

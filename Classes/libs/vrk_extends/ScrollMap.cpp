@@ -1,6 +1,5 @@
 #include "libs/vrk_extends/ScrollMap.h"
 
-#include "AdapterScreen.h"
 #include "layers/VisibleRect.h"
 
 using namespace engine;
@@ -24,7 +23,7 @@ bool ScrollMap::init(const std::string& tmxFile)
     if (!tiledMap)
         return false;
     tiledMap->setAnchor(anchor::kBottom);
-    _G_SetPosition(tiledMap, kDesignSize.width / 2, 0, BORDER_DESIGN, BORDER_BOTTOM);
+    tiledMap->setPosition(VisibleRect::bottom());
     addChild(tiledMap);
     initTouchListener();
     return true;
