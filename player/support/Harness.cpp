@@ -11,7 +11,9 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/View.h"
 
+#include <cxxabi.h>
 #include <filesystem>
+#include <memory>
 #include <ranges>
 
 using namespace engine;
@@ -225,7 +227,13 @@ bool Harness::isFading()
 
 std::string Harness::describe(const std::type_info& type, const std::string& name)
 {
-    return name.empty() ? std::string("a ") + type.name() : '"' + name + '"';
+    if (!name.empty())
+        return '"' + name + '"';
+    // The type's name as it is written in the code, not as the compiler encodes it.
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> written(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return std::string("a ") + (written ? written.get() : type.name());
 }
 
 std::vector<Node*> Harness::visibleNodes(std::string_view name)
