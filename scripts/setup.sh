@@ -2,9 +2,10 @@
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# install_missing_packages PACKAGE...
 install_missing_packages() {
     local missing=() package as_root=()
-    for package in $(sed 's/#.*//' packages.txt); do
+    for package in "$@"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
@@ -23,4 +24,4 @@ build() {
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
 
-install_missing_packages
+install_missing_packages $(sed 's/#.*//' packages.txt)
