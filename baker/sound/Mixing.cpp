@@ -32,8 +32,11 @@ constexpr double kLongestRing = 4;
 /// Makes speech clear and even on a small speaker.
 const std::string kSpeechEffects = "highpass 110 equalizer 3200 1q 4 compand 0.003,0.08 6:-70,-70,-38,-32,-10,-22";
 
-/// The princess speaks this much higher than the narrator, in the narrator's voice but with a girl's pitch.
-const double kPrincessPitch = std::pow(2, 300 / 1200.0);
+/// The princess is a girl: she speaks in the narrator's voice, but a fourth higher, and with the resonances of a
+/// smaller mouth and throat, 12 % higher than the narrator's, without which a higher voice only sounds like a higher
+/// woman.
+const double kPrincessPitch = std::pow(2, 500 / 1200.0);
+constexpr double kPrincessFormants = 1.12;
 
 /// General MIDI programs.
 const std::map<std::string, int> kInstruments = {
@@ -76,9 +79,9 @@ Clip renderSource(const Layer& layer, const Studio& studio)
     if (layer.source == "play")
         return studio.perform(phraseAsTune(layer.arguments));
     if (layer.source == "say" || layer.source == "princess") {
-        Clip speech = layer.source == "say"
-                          ? studio.speak(layer.arguments)
-                          : raisePitch(studio.speak(layer.arguments, 1 / kPrincessPitch), kPrincessPitch);
+        Clip speech = layer.source == "say" ? studio.speak(layer.arguments)
+                                            : raisePitch(studio.speak(layer.arguments, 1 / kPrincessPitch),
+                                                         kPrincessPitch, kPrincessFormants);
         speech = studio.process(std::move(speech), kSpeechEffects);
         speech.trimStart();
         return speech;

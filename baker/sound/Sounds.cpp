@@ -9,7 +9,7 @@ namespace baker {
 namespace {
 
 /// Change this when the same recipe would sound different.
-constexpr std::string_view kRevision = "sound 5";
+constexpr std::string_view kRevision = "sound 6";
 
 /// Roughly the seconds that a recipe takes on one core, as measured on the game's sounds.
 double costOf(const sound::Recipe& recipe)

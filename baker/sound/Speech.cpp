@@ -5,7 +5,8 @@
 #include <numbers>
 
 // The speech is split into the filter of its throat and mouth, found by linear prediction every few milliseconds, and
-// what drives that filter. Only the driving sound is played faster; the filter that shapes it stays the same.
+// what drives that filter. The driving sound is played faster while the filter that shapes it stays the same; then the
+// whole is played faster still by what the resonances rise.
 
 namespace baker::sound {
 namespace {
@@ -91,14 +92,9 @@ Signal quickened(const Signal& signal, double factor)
     return result;
 }
 
-} // namespace
-
-Clip raisePitch(const Clip& speech, double factor)
+/// What drives the throat and mouth: the speech through the inverse of their filter.
+Signal drivingSound(const Signal& voice, const std::vector<Filter>& filters)
 {
-    const std::vector<float> samples = speech.mono();
-    const Signal voice(samples.begin(), samples.end());
-    const std::vector<Filter> filters = predictors(voice);
-
     Signal drive(voice.size());
     for (size_t n = 0; n < voice.size(); ++n) {
         const Filter& filter = filterAt(filters, n);
@@ -106,18 +102,36 @@ Clip raisePitch(const Clip& speech, double factor)
         for (size_t j = 1; j <= std::min<size_t>(kOrder, n); ++j)
             drive[n] += filter[j] * voice[n - j];
     }
+    return drive;
+}
 
-    drive = quickened(drive, factor);
-    std::vector<float> raised(drive.size());
+/// The driving sound, played `factor` times as fast, through the filters of the moments of the speech that it plays.
+Signal shapedSound(const Signal& drive, const std::vector<Filter>& filters, double factor)
+{
     Signal shaped(drive.size());
     for (size_t i = 0; i < drive.size(); ++i) {
         const Filter& filter = filterAt(filters, i * factor);
         shaped[i] = drive[i];
         for (size_t j = 1; j <= std::min<size_t>(kOrder, i); ++j)
             shaped[i] -= filter[j] * shaped[i - j];
-        raised[i] = static_cast<float>(shaped[i]);
     }
-    return Clip::fromMono(raised);
+    return shaped;
+}
+
+} // namespace
+
+Clip raisePitch(const Clip& speech, double pitch, double formants)
+{
+    const std::vector<float> samples = speech.mono();
+    const Signal voice(samples.begin(), samples.end());
+    const std::vector<Filter> filters = predictors(voice);
+
+    // The throat rises by what the whole voice does not, and then the whole voice as a smaller mouth and throat would.
+    const double throat = pitch / formants;
+    Signal raised = shapedSound(quickened(drivingSound(voice, filters), throat), filters, throat);
+    if (formants != 1)
+        raised = quickened(raised, formants);
+    return Clip::fromMono(std::vector<float>(raised.begin(), raised.end()));
 }
 
 } // namespace baker::sound

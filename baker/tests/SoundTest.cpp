@@ -57,10 +57,10 @@ double powerAt(const std::vector<float>& samples, double frequency)
     return real * real + imaginary * imaginary;
 }
 
-TEST(Speech, ARaisedVoiceIsHigherAndAsLongButKeepsItsVowel)
+/// A throat that buzzes at 150 Hz through a mouth that rings at 900 Hz: a vowel.
+std::vector<float> vowel()
 {
-    // A throat that buzzes at 150 Hz through a mouth that rings at 900 Hz: a vowel.
-    constexpr double kPitch = 150, kVowel = 900, kFactor = 1.25;
+    constexpr double kPitch = 150, kVowel = 900;
     std::vector<float> vowel(Clip::kRate);
     const double pole = 0.985, angle = 2 * std::numbers::pi * kVowel / Clip::kRate;
     for (size_t n = 0; n < vowel.size(); ++n) {
@@ -69,14 +69,25 @@ TEST(Speech, ARaisedVoiceIsHigherAndAsLongButKeepsItsVowel)
             (pulse ? 0.1f : 0.f) +
             (n > 1 ? static_cast<float>(2 * pole * std::cos(angle) * vowel[n - 1] - pole * pole * vowel[n - 2]) : 0.f);
     }
-    const std::vector<float> raised = raisePitch(Clip::fromMono(vowel), kFactor).mono();
-    EXPECT_NEAR(raised.size(), vowel.size() / kFactor, 2);
+    return vowel;
+}
 
-    // Its harmonics are those of the higher pitch, and the loudest of them lies by the same vowel, not one as high.
-    const double pitch = kPitch * kFactor;
-    const std::vector<float> middle(raised.begin() + raised.size() / 4, raised.end() - raised.size() / 4);
-    EXPECT_GT(powerAt(middle, 5 * pitch), 30 * powerAt(middle, 5.5 * pitch)) << "the pitch did not rise";
-    EXPECT_GT(powerAt(middle, 5 * pitch), 3 * powerAt(middle, 6 * pitch)) << "the vowel rose with the pitch";
+TEST(Speech, ARaisedVoiceIsHigherAndAsLongAndItsVowelRisesOnlyAsFarAsAsked)
+{
+    // The pitch rises to 225 Hz, whose fourth harmonic is the vowel at 900 Hz, and whose fifth is that vowel 1.25 times
+    // as high.
+    constexpr double kFactor = 1.5, kPitch = 150 * kFactor;
+    for (const auto& [formants, loudest, next] : {std::tuple{1.0, 4, 5}, {1.25, 5, 4}}) {
+        const std::vector<float> raised = raisePitch(Clip::fromMono(vowel()), kFactor, formants).mono();
+        EXPECT_NEAR(raised.size(), Clip::kRate / kFactor, 2);
+
+        // Its harmonics are those of the higher pitch, and the loudest of them lies by the vowel asked for.
+        const std::vector<float> middle(raised.begin() + raised.size() / 4, raised.end() - raised.size() / 4);
+        EXPECT_GT(powerAt(middle, loudest * kPitch), 30 * powerAt(middle, (loudest + 0.5) * kPitch))
+            << "the pitch did not rise";
+        EXPECT_GT(powerAt(middle, loudest * kPitch), 3 * powerAt(middle, next * kPitch))
+            << "the vowel is not where it should be, at formants " << formants;
+    }
 }
 
 TEST_F(Sound, LayersStartAtTheirTimes)
