@@ -232,11 +232,9 @@ void MiniGamesScene::uiButtonCallback(Widget* sender, TouchEvent event)
 {
     if (event != TouchEvent::Ended)
         return;
-    if (sender->getName() == "btn_back") {
-        leave();
-        return;
-    }
     playSound(sounds::kButton);
+    if (sender->getName() == "btn_back")
+        return leave();
     for (int index = 0; index < std::ssize(kChoices); ++index) {
         if (sender->getName() == kChoices[index].button)
             startGame(index);

@@ -46,8 +46,8 @@ void ShopScene::closeCoverLayer()
 void ShopScene::uiButtonCallback(Widget* sender, TouchEvent event)
 {
     const std::string& button = sender->getName();
-    if (event == TouchEvent::Began && button == "btn_close")
-        playSound(sounds::kPopupClose);
+    if (event == TouchEvent::Began)
+        playSound(button == "btn_close" ? sounds::kPopupClose : sounds::kButton);
     if (event != TouchEvent::Ended)
         return;
 

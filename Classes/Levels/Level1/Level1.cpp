@@ -168,7 +168,8 @@ void Level1::onToolDown(KWTool* tool, Vec2 point)
 {
     CustomLevelLayer::onToolDown(tool, point);
     if (tool->getName() == "vial")
-        openCabinet(tool);
+        return openCabinet(tool);
+    playSound(sounds::kPickUp);
 }
 
 void Level1::onToolEnterRect(KWTool* tool, const std::string&, Vec2)
@@ -200,6 +201,7 @@ void Level1::openCabinet(KWTool* vial)
         setToolDoneWithoutImage(vial, true);
     });
     addChild(cabinet, zorder::kPopup);
+    playSound(sounds::kGlassClick);
 }
 
 /// The head's tool becomes the whole spray bottle, and goes on as "fog".
