@@ -195,6 +195,8 @@ Image Harness::screenshot()
 
 void Harness::stage(const std::string& name)
 {
+    if (onStage)
+        onStage(name);
     if (!std::getenv("CORAL_SHOTS"))
         return;
     const std::string folder = programFolder() + "../shots/";

@@ -116,6 +116,8 @@ public:
     /// Marks a stage of play. With CORAL_SHOTS set in the environment, saves its picture, in the window's own pixels,
     /// as build/shots/NAME-WIDTHxHEIGHT.png.
     void stage(const std::string& name);
+    /// Hears each stage as it is marked, for whoever looks at every stage of a journey.
+    std::function<void(const std::string& stage)> onStage;
 
     // The log
 

@@ -62,7 +62,7 @@ void ChangingBody::beginChange()
 {
     windows()[shape + 1]->setVisible(true);
     tailParticle->setPosition(designPoint(kGlitterStart));
-    tailParticle->restart();
+    glittering = false;
 }
 
 void ChangingBody::sweep(float distance)
@@ -71,6 +71,17 @@ void ChangingBody::sweep(float distance)
     for (ClipLayer* window : windows())
         window->setCutMove(down);
     tailParticle->setPosition(tailParticle->getPosition() + down);
+    showGlitterInDesignBox();
+}
+
+// The border starts above the design box. A taller window shows it there too, running over nothing but her wall, so
+// the glitter waits, unseen in every window, until the border comes down into the box.
+void ChangingBody::showGlitterInDesignBox()
+{
+    if (glittering || tailParticle->getPosition().y > designPoint({0, kDesignSize.height}).y)
+        return;
+    glittering = true;
+    tailParticle->restart();
 }
 
 void ChangingBody::endChange()

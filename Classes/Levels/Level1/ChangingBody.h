@@ -18,7 +18,7 @@ public:
 
     bool init();
 
-    /// Lets the glitter appear at the top.
+    /// Readies the glitter at the top, to appear as the border comes into the design box.
     void beginChange();
     /// Moves the border between this shape and the next down by that many points.
     void sweep(float distance);
@@ -29,6 +29,7 @@ private:
     void stackWindows();
     /// The windows in the order of the shapes.
     std::array<ClipLayer*, kPictures.size()> windows() const { return {body1Window, body2Window, body3Window}; }
+    void showGlitterInDesignBox();
 
     ClipLayer* body1Window = nullptr;
     ClipLayer* body2Window = nullptr;
@@ -37,4 +38,5 @@ private:
     engine::Vec2 bodyOrigin;
     engine::ParticleSystem* tailParticle = nullptr;
     int shape = 0;
+    bool glittering = false;
 };
