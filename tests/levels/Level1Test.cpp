@@ -231,6 +231,15 @@ TEST(Level1, TheSuctionCupStaysWhereItPoppedOffAndTakesNoMoreRubs)
     game.waitForNo<GuideLayer>();
     EXPECT_TRUE(game.shown<SuctionCup>());
     EXPECT_EQ(cup.getFrame(), lastFrame);
+
+    // It sits on her shin in the magnifying glass, and goes with the glass.
+    const Node& lens = partOfHer(game, "lens");
+    const float width = cup.getWorldBox().size.width;
+    game.wait(0.2f);
+    EXPECT_LT(cup.getWorldBox().size.width, width * 0.8f);
+    EXPECT_TRUE(lens.getWorldBox().contains(cup.getWorldCenter()));
+    game.waitUntil("the glass to go", [&] { return !game.waitFor<Level1>().getModel()->isPlaying(); });
+    EXPECT_FALSE(cup.isShown());
 }
 
 TEST(Level1, ItsLastStepKeepsItsButtonsInViewUntilTheMapAndEndsByTheClock)

@@ -2,6 +2,7 @@
 
 #include "AudioHelper.h"
 #include "LevelFramework/CustomLevelLayer.h"
+#include "Levels/Common/Seat.h"
 #include "Sounds.h"
 #include "engine/core/Log.h"
 
@@ -23,10 +24,16 @@ void SuctionCup::putOn(CustomLevelLayer& step, Vec2 point, Handling handling)
         return handling.finished();
     cup->handling = std::move(handling);
     cup->setPosition(point);
-    if (cup->handling.staysOn)
-        step.addToBgLayer(cup, kCupZ);
-    else
+    if (!cup->handling.staysOn) {
         step.add2ToolsLayer(cup, kCupZ);
+    } else if (Node* carrier = cup->handling.carrier) {
+        Seat* seat = Seat::create(carrier, point);
+        cup->setPosition({});
+        seat->addChild(cup);
+        step.addToBgLayer(seat, kCupZ);
+    } else {
+        step.addToBgLayer(cup, kCupZ);
+    }
     cup->land(step);
 }
 

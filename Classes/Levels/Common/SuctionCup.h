@@ -17,6 +17,8 @@ public:
         bool takesRubsWhileLanding = false;
         /// Whether the cup stays where it popped off, in its last pose and deaf to touches, until the level ends.
         bool staysOn = false;
+        /// For a cup that stays on, the picture that it is put on, if that can move: the cup then goes with it.
+        engine::Node* carrier = nullptr;
         /// Heard on every move of the finger; `wasWaiting` when this move set the cup going again.
         engine::Callback<void(bool wasWaiting)> rubbed;
         engine::Callback<void()> released;

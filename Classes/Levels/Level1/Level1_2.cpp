@@ -26,6 +26,8 @@ constexpr auto kCotton = "cotton_2";
 constexpr auto kOpenCut = "skin_0";
 constexpr auto kClosedCut = "skin";
 constexpr auto kNeedle = "l2_stitches0_1";
+/// The magnifying glass that her shins are seen in.
+constexpr auto kLens = "lens";
 constexpr int kScales = 5;
 constexpr int kDirtPatches = 4;
 
@@ -214,6 +216,7 @@ void Level1_2::setupBB(KWTool* cup, const std::string& target)
                       {.reach = kCupReach,
                        .hintOffset = kCupHintOffset,
                        .staysOn = true,
+                       .carrier = model->display(kLens),
                        .rubbed = rubbed,
                        .released = stopAllSound,
                        .finished = [=, this] { heal(cup, wound); }});
