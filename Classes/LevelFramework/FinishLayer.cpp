@@ -7,6 +7,9 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Layout.h"
 
+#include <array>
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -16,6 +19,35 @@ constexpr auto kOpenSound = "Sounds/Public/complete.mp3";
 constexpr auto kMarkSound = "Sounds/Public/coinend.mp3";
 constexpr float kOpenSeconds = 1;
 constexpr float kMarkSeconds = 0.4f;
+
+// The answers rest, small, faded and greyed, until they work, and then wake with a little hop.
+constexpr float kRestingScale = 0.8f;
+constexpr int kRestingOpacity = 150;
+constexpr Color kRestingTint{185, 185, 195};
+constexpr float kWakingSeconds = 0.4f;
+
+constexpr std::array kAnswers{"btn_ok", "btn_close"};
+
+std::uint8_t mix(std::uint8_t from, std::uint8_t to, float t)
+{
+    return static_cast<std::uint8_t>(std::lround(from + (to - from) * t));
+}
+
+void rest(Node& answer)
+{
+    answer.setScale(kRestingScale);
+    answer.setColor(kRestingTint);
+    answer.setOpacity(kRestingOpacity);
+}
+
+void wake(Node& answer)
+{
+    const auto brighten = [](Node& node, float t) {
+        node.setColor({mix(kRestingTint.r, 255, t), mix(kRestingTint.g, 255, t), mix(kRestingTint.b, 255, t)});
+        node.setOpacity(mix(kRestingOpacity, kOpaque, t));
+    };
+    answer.run(together(scaleTo(kWakingSeconds, 1, ease::backOut), tween(kWakingSeconds, brighten)));
+}
 
 } // namespace
 
@@ -45,6 +77,7 @@ bool FinishLayer::init(CustomLevelLayer* step)
         mark->setScale(0);
     setWidgetVisible("btn_close", !step->isGameFinish());
     uiRoot->setEnabled(false);
+    forEachAnswer(rest);
     box->setScale(0);
     return true;
 }
@@ -64,12 +97,22 @@ void FinishLayer::playEnterAnim()
 
 void FinishLayer::playCoinAnim()
 {
-    if (pendingMarks.empty())
-        return uiRoot->setEnabled(true);
+    if (pendingMarks.empty()) {
+        uiRoot->setEnabled(true);
+        return forEachAnswer(wake);
+    }
 
     playSound(kMarkSound);
     pendingMarks.front()->run(sequence(scaleTo(kMarkSeconds, 1), call([this] { playCoinAnim(); })));
     pendingMarks.erase(pendingMarks.begin());
+}
+
+void FinishLayer::forEachAnswer(void (*look)(Node&)) const
+{
+    for (const char* name : kAnswers) {
+        if (Widget* answer = findUIChildByName(name))
+            look(*answer);
+    }
 }
 
 void FinishLayer::uiButtonCallback(Widget* sender, TouchEvent event)

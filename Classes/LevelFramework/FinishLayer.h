@@ -20,6 +20,8 @@ private:
 
     void playEnterAnim();
     void playCoinAnim();
+    /// Gives the buttons that answer the popup a look: that of waiting, or of waking once they work.
+    void forEachAnswer(void (*look)(engine::Node&)) const;
     void saveAndSkip();
 
     CustomLevelLayer* level = nullptr;

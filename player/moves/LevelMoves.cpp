@@ -96,8 +96,11 @@ void acceptFinish(Harness& game, const std::string& stage)
 {
     auto& popup = game.waitFor<FinishLayer>();
     game.waitUntil("the finish popup's buttons", [&] { return popup.uiRoot->isEnabled(); });
-    if (!stage.empty())
+    if (!stage.empty()) {
+        // The buttons have woken up by then.
+        game.wait(0.4f);
         game.stage(stage);
+    }
     game.tap("btn_ok");
 }
 

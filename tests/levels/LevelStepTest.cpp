@@ -25,6 +25,21 @@ using namespace engine;
 
 namespace {
 
+/// How vivid the picture is in that world box: the mean spread between its strongest and its weakest channel.
+float vividness(const Image& screenshot, const Rect& box)
+{
+    float sum = 0;
+    int samples = 0;
+    for (float y = box.minY(); y < box.maxY(); y += 2) {
+        for (float x = box.minX(); x < box.maxX(); x += 2) {
+            const Color color = colorAt(screenshot, {x, y});
+            sum += static_cast<float>(std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b}));
+            ++samples;
+        }
+    }
+    return sum / static_cast<float>(std::max(samples, 1));
+}
+
 constexpr auto kTable = R"(toolName, defaultImg, responsePoint, page, offset, logic
 first,  hand0.png, 0.5 0.5, 1, 0 -80, BonesLogic
 second, hand0.png, 0.5 0.5, 7, 0 -80, BonesLogic
@@ -287,10 +302,14 @@ TEST_F(LevelStepTest, ACompletionTicksTheToolsOffBeforeThePopupAnswers)
     EXPECT_FALSE(shown("rewards_3"));
 
     wait(1.2f);
+    const Image resting = screenshot();
     tap("btn_ok");
     EXPECT_EQ(diary(), " treated");
-    wait(0.2f);
-    tap(*popup.findUIChildByName("btn_ok"));
+    // Once it answers, it plainly looks so.
+    wait(0.6f);
+    const Widget& ok = *popup.findUIChildByName("btn_ok");
+    EXPECT_GT(vividness(screenshot(), ok.getWorldBox()), vividness(resting, ok.getWorldBox()) + 12);
+    tap(ok);
     EXPECT_EQ(diary(), " skip");
 }
 
