@@ -1,21 +1,14 @@
 #pragma once
 
-/// Deals out lanes to and fro between `kFirst` and `kLast`, beginning with lane 1. A game keeps its sweep in
-/// `engine::service`, so that a new round goes on where the last one stopped.
+/// Deals out lanes to and fro between `kFirst` and `kLast`: moves `lane` on by one in the direction of `step`, turning
+/// at either end, and returns it. From 0 and +1 the first lane dealt is 1. A game keeps the two in `engine::service`,
+/// so that a new round goes on where the last one stopped.
 template <int kFirst, int kLast>
-class LaneSweep {
-public:
-    /// Moves on by one lane and returns it.
-    int next()
-    {
-        if (gearLane >= kLast)
-            gearLaneStep = -1;
-        else if (gearLane <= kFirst)
-            gearLaneStep = 1;
-        return gearLane += gearLaneStep;
-    }
-
-private:
-    int gearLane = 0;
-    int gearLaneStep = 1;
-};
+int sweepLane(int& lane, int& step)
+{
+    if (lane >= kLast)
+        step = -1;
+    else if (lane <= kFirst)
+        step = 1;
+    return lane += step;
+}

@@ -33,6 +33,11 @@ constexpr double kSmallBellBelow = 4.3;
 constexpr double kMiddleBellBelow = 4.8;
 
 constexpr int kLaneCount = 4;
+/// The lane of the last spawn and the way the lanes run.
+struct GearLanes {
+    int gearLane = 0;
+    int gearLaneStep = 1;
+};
 constexpr float kSpawnMargin = 150;
 
 void giveBody(Node* gear, Category category, Size size)
@@ -79,7 +84,8 @@ Node* createByChance()
 float heightInNextLane(const Rect& sky)
 {
     const double laneHeight = sky.size.height / kLaneCount;
-    const double bottom = sky.minY() + service<LaneSweep<0, kLaneCount - 1>>().next() * laneHeight;
+    auto& [gearLane, gearLaneStep] = service<GearLanes>();
+    const double bottom = sky.minY() + sweepLane<0, kLaneCount - 1>(gearLane, gearLaneStep) * laneHeight;
     return static_cast<float>(KWUtility::getRandNum(bottom, bottom + laneHeight));
 }
 

@@ -30,6 +30,12 @@ constexpr float kSpawnAboveCenter = 120;
 constexpr float kCarSpeed = -2;
 constexpr float kBlockSpeed = -3;
 
+/// The lane of the last vehicle and the way the lanes run.
+struct GearRows {
+    int gearRow = 0;
+    int gearRowStep = 1;
+};
+
 Car* createVehicle(const char* movement, int row, Category category)
 {
     Car* vehicle = Car::create(kArmature, movement, row);
@@ -70,7 +76,8 @@ Car* createBlock(int row)
 
 Car* createTraffic()
 {
-    const int row = service<LaneSweep<kFirstRow, kLastRow>>().next();
+    auto& [gearRow, gearRowStep] = service<GearRows>();
+    const int row = sweepLane<kFirstRow, kLastRow>(gearRow, gearRowStep);
     return KWUtility::getRandNum(1, 10) <= kCarsInTen ? createCar(row) : createBlock(row);
 }
 
