@@ -49,12 +49,17 @@ int otherToy(int tag)
     return tag == TOY_A_TAG ? TOY_B_TAG : TOY_A_TAG;
 }
 
-Sprite* makeTile(const std::string& frame, int tag)
+Sprite* makeTile(SpriteFrame* frame, int tag)
 {
     Sprite* tile = Sprite::createWithFrame(frame);
     if (tile)
         tile->setTag(tag);
     return tile;
+}
+
+Sprite* makeTile(const std::string& frame, int tag)
+{
+    return makeTile(SpriteFrameCache::get().getFrame(frame), tag);
 }
 
 void addAtCenter(Node* parent, Node* child)
@@ -101,6 +106,11 @@ bool Unification::init()
     return true;
 }
 
+Unification::Toy Unification::toy(int tag)
+{
+    return tag == TOY_A_TAG ? Toy{toyNameA, toyFrameA, countA} : Toy{toyNameB, toyFrameB, countB};
+}
+
 int Unification::level() const
 {
     return std::min<int>((boardNumber - 1) / kBoardsPerLevel, CELL_SIZE.size() - 1);
@@ -110,10 +120,13 @@ void Unification::initMaterials()
 {
     const int toys = std::ssize(Materials_Name);
     const int first = KWUtility::getRandNum(toys - 1);
-    toyA = {.name = Materials_Name[first]};
-    toyB = {.name = Materials_Name[(first + KWUtility::getRandNum(1, toys - 1)) % toys]};
-    logInfo("A:%s", toyA.name.c_str());
-    logInfo("B:%s", toyB.name.c_str());
+    toyNameA = Materials_Name[first];
+    toyNameB = Materials_Name[(first + KWUtility::getRandNum(1, toys - 1)) % toys];
+    toyFrameA = SpriteFrameCache::get().getFrame(toyNameA + ".png");
+    toyFrameB = SpriteFrameCache::get().getFrame(toyNameB + ".png");
+    countA = countB = 0;
+    logInfo("A:%s", toyNameA.c_str());
+    logInfo("B:%s", toyNameB.c_str());
 }
 
 void Unification::splitCell()
@@ -147,7 +160,7 @@ Sprite* Unification::makeSpecialTile(int cell)
     case kGiftDraw:
         return makeTile(kGiftFrame, GIFT_TAG);
     case kIceDraw: {
-        Toy& frozen = KWUtility::isOddNumber(cell) ? toyA : toyB;
+        Toy frozen = toy(KWUtility::isOddNumber(cell) ? TOY_A_TAG : TOY_B_TAG);
         ++frozen.count;
         return makeTile(frozen.name + "_ice.png", ICE_TAG);
     }
@@ -159,10 +172,10 @@ Sprite* Unification::makeSpecialTile(int cell)
 Sprite* Unification::makeToyTile(int cell)
 {
     // The first cell that is left to chance always shows toy B, so no board is dealt already done.
-    const bool showsA = cell % kToyAEvery == 0 || toyB.count > 2 * KWUtility::getRandNum(toyB.count);
+    const bool showsA = cell % kToyAEvery == 0 || countB > 2 * KWUtility::getRandNum(countB);
     const int tag = showsA ? TOY_A_TAG : TOY_B_TAG;
     ++toy(tag).count;
-    return makeTile(toy(tag).name + ".png", tag);
+    return makeTile(toy(tag).frame, tag);
 }
 
 bool Unification::onTouchBegan(Vec2 point)
@@ -182,7 +195,7 @@ bool Unification::onTouchBegan(Vec2 point)
 
 void Unification::touchGear()
 {
-    const int rarer = toyA.count < toyB.count ? TOY_A_TAG : TOY_B_TAG;
+    const int rarer = countA < countB ? TOY_A_TAG : TOY_B_TAG;
     for (Sprite* tile : tiles) {
         if (tile->getTag() == rarer)
             flipGrid(tile);
@@ -194,7 +207,7 @@ void Unification::flipGrid(Sprite* tile)
     if (tile->hasActions())
         return;
     tile->setTag(otherToy(tile->getTag()));
-    tile->setFrame(toy(tile->getTag()).name + ".png");
+    tile->setFrame(toy(tile->getTag()).frame);
     flash(tile);
     tile->run(sequence(scaleAndBack(kHalfFlipSeconds, kFlipScale), call([=, this] { onFlipEnd(tile); })));
 }

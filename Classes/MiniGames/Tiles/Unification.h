@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MiniGames/MiniGameLayer.h"
+#include "engine/render/SpriteFrame.h"
 
 namespace engine {
 class Sprite;
@@ -19,13 +20,14 @@ public:
     int getCurrency() const override { return score / 15 * 10; }
 
 private:
+    /// A toy's name, picture and count, for what is alike for either toy.
     struct Toy {
-        std::string name;
-        /// Its tiles on the board, a frozen one included. A flip counts when it has landed.
-        int count = 0;
+        std::string& name;
+        engine::Ref<engine::SpriteFrame>& frame;
+        int& count;
     };
 
-    Toy& toy(int tag) { return tag == TOY_A_TAG ? toyA : toyB; }
+    Toy toy(int tag);
     /// From 0 for a board of 2 by 2 tiles to 3 for one of 5 by 5.
     int level() const;
 
@@ -45,8 +47,13 @@ private:
     engine::Node* board = nullptr;
     /// Column by column, from the lower left.
     std::vector<engine::Sprite*> tiles;
-    Toy toyA;
-    Toy toyB;
+    std::string toyNameA;
+    std::string toyNameB;
+    engine::Ref<engine::SpriteFrame> toyFrameA;
+    engine::Ref<engine::SpriteFrame> toyFrameB;
+    /// The toy's tiles on the board, a frozen one included. A flip counts when it has landed.
+    int countA = 0;
+    int countB = 0;
     int boardNumber = 1;
     /// False from a board's completion until the next one has grown in.
     bool canTouch = true;
