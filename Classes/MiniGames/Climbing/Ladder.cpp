@@ -94,10 +94,11 @@ void Ladder::moveDownward(bool left)
 
     playSound(sounds::kJump);
     TreeSegment* reached = *std::ranges::find(trunks, 0, &Node::getTag);
+    const auto onJumpArrived = [=, this] { jumpEnd(reached); };
     if (left == squirrel->isLeft())
-        jumpEnd(reached);
+        onJumpArrived();
     else
-        squirrel->jumpAcross(kClimbSeconds, [=, this] { jumpEnd(reached); });
+        squirrel->jumpAcross(kClimbSeconds, onJumpArrived);
 }
 
 void Ladder::jumpEnd(TreeSegment* reached)

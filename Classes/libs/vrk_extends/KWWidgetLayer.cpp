@@ -69,8 +69,8 @@ void KWWidgetLayer::dropIn(float seconds, std::function<void()> started)
     const Vec2 rest = uiRoot->getPosition();
     uiRoot->setPositionY(rest.y + VisibleRect::visibleSize().height);
     uiRoot->setEnabled(false);
-    uiRoot->run(sequence(call(std::move(started)), moveTo(seconds, rest, ease::bounceOut),
-                         call([this] { uiRoot->setEnabled(true); })));
+    const auto onEnterAnimEnd = [this] { uiRoot->setEnabled(true); };
+    uiRoot->run(sequence(call(std::move(started)), moveTo(seconds, rest, ease::bounceOut), call(onEnterAnimEnd)));
 }
 
 } // namespace namespaceKW
