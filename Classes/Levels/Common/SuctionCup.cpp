@@ -19,22 +19,22 @@ constexpr auto kSqueezing = "bb_3";
 
 void SuctionCup::putOn(CustomLevelLayer& step, Vec2 point, Handling handling)
 {
-    auto* cup = engine::create<SuctionCup>("bb");
-    if (!cup)
+    auto* suctionCup = engine::create<SuctionCup>("bb");
+    if (!suctionCup)
         return handling.finished();
-    cup->handling = std::move(handling);
-    cup->setPosition(point);
-    if (!cup->handling.staysOn) {
-        step.add2ToolsLayer(cup, kCupZ);
-    } else if (Node* carrier = cup->handling.carrier) {
+    suctionCup->handling = std::move(handling);
+    suctionCup->setPosition(point);
+    if (!suctionCup->handling.staysOn) {
+        step.add2ToolsLayer(suctionCup, kCupZ);
+    } else if (Node* carrier = suctionCup->handling.carrier) {
         Seat* seat = Seat::create(carrier, point);
-        cup->setPosition({});
-        seat->addChild(cup);
+        suctionCup->setPosition({});
+        seat->addChild(suctionCup);
         step.addToBgLayer(seat, kCupZ);
     } else {
-        step.addToBgLayer(cup, kCupZ);
+        step.addToBgLayer(suctionCup, kCupZ);
     }
-    cup->land(step);
+    suctionCup->land(step);
 }
 
 void SuctionCup::land(CustomLevelLayer& step)

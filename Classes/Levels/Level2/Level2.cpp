@@ -15,7 +15,10 @@ namespace {
 
 constexpr auto kBackground = "Levels/Level2/bj.jpg";
 constexpr auto kSheet = "Levels/Level2/level2_images1.plist";
-constexpr auto kArmatureFiles = {"Levels/Level2/level_2/level_2.ExportJson", "Levels/Level2/syringe/syringe.ExportJson",
+/// The patient.
+constexpr auto modelName = "level_2";
+constexpr auto modelFile = "Levels/Level2/level_2/level_2.ExportJson";
+constexpr auto kArmatureFiles = {modelFile, "Levels/Level2/syringe/syringe.ExportJson",
                                  "Levels/Level2/laser/laser.ExportJson", "Levels/Level2/bb/bb.ExportJson",
                                  "Levels/Level2/Pus/Pus.ExportJson"};
 constexpr auto kToolTable = "Levels/Level2/level1_1_tools.csv";
@@ -73,7 +76,7 @@ bool Level2::init()
 
 bool Level2::initModel()
 {
-    model = Armature::create("level_2");
+    model = Armature::create(modelName);
     if (!model)
         return false;
     _G_SetPosition(model, kDesignSize.width / 2, kModelBelowTop, BORDER_DESIGN, BORDER_TOP);

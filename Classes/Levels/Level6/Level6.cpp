@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr auto kModelFile = "Levels/Level6/level_6/level_6.ExportJson";
+constexpr auto armaturePath = "Levels/Level6/level_6/level_6.ExportJson";
 constexpr auto kBackground = "Levels/Level6/level6_BG.jpg";
 constexpr auto kTable = "Levels/Level6/level6_table.png";
 constexpr auto kItemIcon = "Levels/Level6/icon/icon_%s%d.png";
@@ -42,7 +42,7 @@ constexpr float kCameraPulseScale = 1.1f;
 
 void Level6::loadResourcesAsync()
 {
-    addArmatureFileInfoAsync(kModelFile);
+    addArmatureFileInfoAsync(armaturePath);
     addImageAsync(kBackground);
     // The tools' sheets and the fireworks of other levels, which the dress-up never shows.
     TextureCache::get().loadDuring([this] { CustomLevelLayer::loadResourcesAsync(); }, false);
