@@ -85,7 +85,7 @@ bool Level2_2::init(Level2* firstStep)
 
 void Level2_2::initWidgets()
 {
-    maskPicker.prepare(
+    maskBox.prepare(
         kMaskCount, [](int number) { return format("l1_items_%d.png", number); },
         [this](int number) { showMask(number); });
 }
@@ -110,7 +110,7 @@ void Level2_2::onToolDown(KWTool* tool, Vec2 point)
 {
     CustomLevelLayer::onToolDown(tool, point);
     if (tool->getName() == "mask")
-        maskPicker.open(tool);
+        maskBox.open(tool);
     else
         pointAtLights(tool);
 }
@@ -124,9 +124,9 @@ void Level2_2::onToolEnterRect(KWTool* tool, const std::string& target, Vec2)
 void Level2_2::uiButtonCallback(Widget* sender, TouchEvent event)
 {
     // A mask goes on as the finger lifts, and its picture is decoded while the finger is down.
-    if (const int number = maskPicker.numberOf(sender); number && event == TouchEvent::Began)
+    if (const int number = maskBox.numberOf(sender); number && event == TouchEvent::Began)
         pressedMask = TextureCache::get().load(maskPicture(number));
-    if (!maskPicker.onButton(sender, event))
+    if (!maskBox.onButton(sender, event))
         CustomLevelLayer::uiButtonCallback(sender, event);
 }
 

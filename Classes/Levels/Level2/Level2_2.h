@@ -45,7 +45,7 @@ private:
 
     Level2* level = nullptr;
     engine::Armature* model = nullptr;
-    ItemPicker maskPicker{*this};
+    ItemPicker maskBox{*this};
     /// The picture of the mask under the finger, decoded before the finger lifts and puts it on.
     engine::Ref<engine::Texture> pressedMask;
 };

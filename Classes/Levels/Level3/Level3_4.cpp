@@ -61,7 +61,7 @@ bool Level3_4::init(Level3* owner, Level3_3* step3)
 
 void Level3_4::initPaste()
 {
-    pastes.prepare(kPlasterCount, plasterPicture, [this](int number) { showPaste(number); });
+    pasteBox.prepare(kPlasterCount, plasterPicture, [this](int number) { showPaste(number); });
 }
 
 bool Level3_4::initModel()
@@ -96,7 +96,7 @@ void Level3_4::onToolDown(KWTool* tool, Vec2 point)
     Level3Step::onToolDown(tool, point);
     if (tool->getName() != kPaste)
         return dismissIndicator(tool->getName());
-    pastes.open(tool);
+    pasteBox.open(tool);
     tool->setVisible(false);
 }
 
@@ -113,7 +113,7 @@ void Level3_4::onToolEnterRect(KWTool* tool, const std::string&, Vec2)
 
 void Level3_4::uiButtonCallback(Widget* sender, TouchEvent event)
 {
-    if (!pastes.onButton(sender, event))
+    if (!pasteBox.onButton(sender, event))
         Level3Step::uiButtonCallback(sender, event);
 }
 

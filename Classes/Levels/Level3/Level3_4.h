@@ -50,7 +50,7 @@ private:
     Level3_3* previousStep = nullptr;
     namespaceKW::KWArmature* shelfArmature = nullptr;
     engine::Sprite* microscopeSprite = nullptr;
-    ItemPicker pastes{*this};
+    ItemPicker pasteBox{*this};
     /// Whether the straw waits for a tap on its bulb.
     bool squeezeEnabled = false;
 };

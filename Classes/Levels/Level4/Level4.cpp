@@ -70,7 +70,7 @@ bool Level4::init()
 
 void Level4::initPaste()
 {
-    pastePicker.prepare(kPlasterCount, plasterButton, [this](int number) { showPaste(number); });
+    pasteBox.prepare(kPlasterCount, plasterButton, [this](int number) { showPaste(number); });
 }
 
 bool Level4::initModel()
@@ -126,7 +126,7 @@ void Level4::onToolDown(KWTool* tool, Vec2 point)
     } else if (name == "bottle") {
         showBottleToShake(tool);
     } else if (name == kPaste) {
-        pastePicker.open(tool);
+        pasteBox.open(tool);
     }
 }
 
@@ -168,7 +168,7 @@ void Level4::fitNeedleTip(KWTool* tip)
 
 void Level4::uiButtonCallback(Widget* sender, TouchEvent event)
 {
-    if (!pastePicker.onButton(sender, event))
+    if (!pasteBox.onButton(sender, event))
         CustomLevelLayer::uiButtonCallback(sender, event);
 }
 

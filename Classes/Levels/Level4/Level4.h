@@ -58,7 +58,7 @@ private:
 
     engine::Armature* model = nullptr;
     AlcoholSwab alcoholSwab{*this};
-    ItemPicker pastePicker{*this};
+    ItemPicker pasteBox{*this};
     engine::Sprite* shakeBottle = nullptr;
     /// It exists only while a shake is awaited.
     engine::ListenerId accelerationListener = engine::ListenerId::None;
