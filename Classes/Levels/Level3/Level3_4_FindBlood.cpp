@@ -28,7 +28,10 @@ struct Cell {
     /// On the slide.
     Vec2 place;
 };
-constexpr std::array<Cell, 3> kCells{{{"blood_1", {500, 720}}, {"blood_2", {200, 700}}, {"blood_3", {220, 380}}}};
+constexpr Cell hemocyte1{"blood_1", {500, 720}};
+constexpr Cell hemocyte2{"blood_2", {200, 700}};
+constexpr Cell hemocyte3{"blood_3", {220, 380}};
+constexpr std::array kCells{hemocyte1, hemocyte2, hemocyte3};
 /// For the first, second and third find.
 constexpr std::array kFindVoices{"Levels/VoiceOver/find1.mp3", "Levels/VoiceOver/find2.mp3",
                                  "Levels/VoiceOver/find1.mp3"};

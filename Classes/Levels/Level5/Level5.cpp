@@ -117,10 +117,11 @@ bool Level5::initToolPage()
         logError("%s must list %d tools", kToolTable, kToolCount);
         return false;
     }
-    toolPageControl->setCanDrag(true);
-    toolPageControl->setIndicate("Levels/Level5/point_1.png", "Levels/Level5/point_2.png");
-    toolPageControl->scrollBeganCallback = [this](int) { scrollBegan(); };
-    toolPageControl->scrollEndCallback = [this](int) { scrollEnd(); };
+    ToolPageControl& pageControl = *toolPageControl;
+    pageControl.setCanDrag(true);
+    pageControl.setIndicate("Levels/Level5/point_1.png", "Levels/Level5/point_2.png");
+    pageControl.scrollBeganCallback = [this](int) { scrollBegan(); };
+    pageControl.scrollEndCallback = [this](int) { scrollEnd(); };
     ToolManager::getInstance()->toolClickCallback = [this](Tool* tool) { onToolClicked(tool); };
 
     bindTools(model);
@@ -236,14 +237,14 @@ void Level5::uiButtonCallback(Widget* sender, TouchEvent event)
 
 void Level5::finish()
 {
-    panel.getBox()->setVisible(false);
+    itemsBox()->setVisible(false);
     // There is no end to making up, so the popup always offers the way back, as it does after a skip.
     setGameFinish(true, kFinishDelay, false);
 }
 
 bool Level5::resumeGame()
 {
-    panel.getBox()->setVisible(true);
+    itemsBox()->setVisible(true);
     return true;
 }
 

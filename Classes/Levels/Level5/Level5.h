@@ -50,6 +50,7 @@ private:
     void backToMapScene();
 
     // The item panel (Level5Panel.cpp)
+    engine::Widget* itemsBox() const { return panel.getBox(); }
     bool initWidget();
     void onToolClicked(Tool* tool);
     void listenToPalette();

@@ -47,10 +47,10 @@ bool Level5::initWidget()
     if (!panel.init(uiRoot))
         return false;
 
-    ScrollView* list = panel.getList();
-    list->onTouch = [list](Widget*, TouchEvent event) {
+    ScrollView* itemsScrollView = panel.getList();
+    itemsScrollView->onTouch = [itemsScrollView](Widget*, TouchEvent event) {
         if (event == TouchEvent::Ended)
-            list->runAfter(kNudgeDelay, [list] { list->moveContentBy(kNudge); });
+            itemsScrollView->runAfter(kNudgeDelay, [itemsScrollView] { itemsScrollView->moveContentBy(kNudge); });
     };
     itemMarker = Sprite::create();
     itemMarker->setName("marker");
