@@ -163,6 +163,7 @@ FrameCost FrameMeter::playFrame() const
     const double processorStart = milliseconds(CLOCK_PROCESS_CPUTIME_ID);
     const double start = milliseconds(CLOCK_MONOTONIC);
     const double ownStart = milliseconds(CLOCK_THREAD_CPUTIME_ID);
+    const double waitStart = Texture::getDecodingWaitSeconds();
 
     Director::get().step();
     Renderer& renderer = Renderer::get();
@@ -176,6 +177,7 @@ FrameCost FrameMeter::playFrame() const
     return {.ownMilliseconds = own,
             .wholeMilliseconds = milliseconds(CLOCK_MONOTONIC) - start,
             .processorMilliseconds = milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart,
+            .pictureWaitMilliseconds = (Texture::getDecodingWaitSeconds() - waitStart) * 1e3,
             .drawCalls = renderer.getDrawCalls(),
             .textureBytes = Texture::getResidentBytes()};
 }

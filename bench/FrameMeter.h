@@ -13,6 +13,8 @@ struct FrameCost {
     double wholeMilliseconds = 0;
     /// Processor time of all threads, which other programs disturb far less than the clock.
     double processorMilliseconds = 0;
+    /// Time on the clock that the game's thread waited for pictures to be decoded before it could draw them.
+    double pictureWaitMilliseconds = 0;
     int drawCalls = 0;
     std::size_t textureBytes = 0;
 };

@@ -24,6 +24,15 @@ Figure percentile(const Screen& screen)
     return values[(values.size() * kPercent + 99) / 100 - 1];
 }
 
+template <auto kField>
+Figure sum(const Screen& screen)
+{
+    double total = 0;
+    for (const FrameCost& frame : screen.frames)
+        total += static_cast<double>(frame.*kField);
+    return total;
+}
+
 struct Column {
     const char* title;
     const char* unit;
@@ -41,6 +50,7 @@ constexpr Column kColumns[] = {
     {"frame", "p99 ms", 1, 16.7, percentile<&FrameCost::wholeMilliseconds, 99>},
     {"frame", "worst ms", 1, {}, percentile<&FrameCost::wholeMilliseconds, 100>, 8},
     {"all cores", "p99 ms", 1, {}, percentile<&FrameCost::processorMilliseconds, 99>},
+    {"pictures", "waited ms", 1, {}, sum<&FrameCost::pictureWaitMilliseconds>},
     {"draw calls", "most", 0, 50, percentile<&FrameCost::drawCalls, 100>},
     {"textures", "most MiB", 0, 256,
      [](const Screen& screen) -> Figure { return *percentile<&FrameCost::textureBytes, 100>(screen) / kMebibyte; }},

@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <sys/mman.h>
@@ -17,6 +18,7 @@ std::size_t residentBytes = 0;
 std::size_t undrawnBytes = 0;
 std::size_t uploadedInFrame = 0;
 int decodingWaits = 0;
+double decodingWaitSeconds = 0;
 std::deque<Weak<Texture>> toUploadAhead;
 
 /// A large picture is made ready in pieces of this size, on several threads.
@@ -175,6 +177,11 @@ int Texture::getDecodingWaits()
     return decodingWaits;
 }
 
+double Texture::getDecodingWaitSeconds()
+{
+    return decodingWaitSeconds;
+}
+
 void Texture::decodeInBackground()
 {
     if (bytes_ > 0 || decoding_)
@@ -200,12 +207,18 @@ void Texture::finishDecoding()
     undrawnBytes_ = bytes_;
 }
 
+void Texture::waitForDecoding()
+{
+    const auto start = std::chrono::steady_clock::now();
+    ++decodingWaits;
+    finishDecoding();
+    decodingWaitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void Texture::upload()
 {
-    if (!waiting_ && !file_.empty()) {
-        ++decodingWaits;
-        finishDecoding();
-    }
+    if (!waiting_ && !file_.empty())
+        waitForDecoding();
     if (waiting_)
         return uploadRows(pixelSize_.height);
     // A texture of the game's own making that nothing has been drawn into is clear. The system gives zeroed memory

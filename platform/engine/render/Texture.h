@@ -56,6 +56,8 @@ public:
     static std::size_t getUndrawnBytes();
     /// How often a frame had to wait for a picture to be decoded before it could draw it, since the start.
     static int getDecodingWaits();
+    /// The time on the clock that those frames waited, since the start.
+    static double getDecodingWaitSeconds();
 
 private:
     friend class Renderer;
@@ -71,6 +73,8 @@ private:
 
     void decodeInBackground();
     void finishDecoding();
+    /// Decodes the pixels at once, or waits for the thread that is decoding them, in a frame that has to draw them.
+    void waitForDecoding();
     void upload();
     /// Gives the graphics memory room for the texture, holding these pixels of its size, or undefined if null.
     void makeStorage(const Color* pixels);
