@@ -9,7 +9,7 @@
 namespace baker {
 namespace {
 
-constexpr std::string_view kRevision = "font 2";
+constexpr std::string_view kRevision = "font 3";
 
 void writeFont(const Font& font, const std::vector<Job>& renderJobs, const fs::path& file, Bakery& bakery)
 {

@@ -14,10 +14,6 @@ namespace {
 
 constexpr const char* kJpegQuality = "92";
 constexpr int kPngCompression = 3;
-/// About the pixels that one of the game's threads decodes as fast as another can be started.
-constexpr int kBandPixels = 1 << 17;
-/// The game's name for the chunk of bands. It is private, ancillary, and unsafe to copy into an edited picture.
-constexpr std::string_view kBandChunk = "baND";
 
 void appendPixel(std::vector<guchar>& bytes, uint32_t pixel, bool onWhite)
 {
@@ -64,29 +60,21 @@ bool deflateInto(z_stream& stream, int flush, std::string& bytes)
 }
 
 /// Writes rows of 8-bit RGBA. Flat colours and clear surroundings pack smaller unfiltered, and three times as fast as
-/// with the filter that each row would otherwise try out. The rows of a large picture are cut into bands, each
-/// compressed afresh, with a private chunk that says where each begins, so that the game can decode them all at once.
+/// with the filter that each row would otherwise try out.
 std::string encodePng(const guchar* bytes, int width, int height)
 {
     const size_t stride = static_cast<size_t>(width) * 4;
-    const int bandRows = std::max(1, kBandPixels / width);
     std::string stream;
-    std::string bands;
     z_stream deflating{};
     if (deflateInit(&deflating, kPngCompression) != Z_OK)
         return {};
     std::vector<Bytef> row(1 + stride); // Its first byte says that it is not filtered.
     bool written = true;
     for (int y = 0; written && y < height; ++y) {
-        if (y > 0 && y % bandRows == 0) {
-            written = deflateInto(deflating, Z_FULL_FLUSH, stream);
-            appendBigEndian(bands, static_cast<uint32_t>(y));
-            appendBigEndian(bands, static_cast<uint32_t>(stream.size()));
-        }
         std::copy_n(bytes + y * stride, stride, row.begin() + 1);
         deflating.next_in = row.data();
         deflating.avail_in = static_cast<uInt>(row.size());
-        written = written && deflateInto(deflating, Z_NO_FLUSH, stream);
+        written = deflateInto(deflating, Z_NO_FLUSH, stream);
     }
     written = written && deflateInto(deflating, Z_FINISH, stream);
     deflateEnd(&deflating);
@@ -100,8 +88,6 @@ std::string encodePng(const guchar* bytes, int width, int height)
     constexpr char kDepth = 8, kRgba = 6, kDeflate = 0, kAdaptive = 0, kNotInterlaced = 0;
     header += {kDepth, kRgba, kDeflate, kAdaptive, kNotInterlaced};
     appendChunk(file, "IHDR", header);
-    if (!bands.empty())
-        appendChunk(file, kBandChunk, bands);
     appendChunk(file, "IDAT", stream);
     appendChunk(file, "IEND", {});
     return file;

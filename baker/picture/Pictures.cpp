@@ -7,7 +7,7 @@
 namespace baker {
 namespace {
 
-constexpr std::string_view kRevision = "pictures 2";
+constexpr std::string_view kRevision = "pictures 3";
 
 struct Sheet {
     std::optional<double> statedDensity;

@@ -31,16 +31,15 @@ TEST_F(Pictures, CoverTheirBoxOrTheirInk)
     EXPECT_EQ(measured.pixel(6, 6), 0x80000080) << "a PNG with premultiplied alpha would load darker";
 }
 
-TEST_F(Pictures, ALargeOneIsCutIntoBandsThatAnyReaderJoinsAgain)
+TEST_F(Pictures, ALargeOneIsWrittenWhole)
 {
-    // 800 x 400 pixels, in stripes 20 rows high, so that each band begins inside a stripe.
+    // 800 x 400 pixels, in stripes 20 rows high.
     writeSvg("home/a.svg", R"svg(
         <picture file="stripes.png" box="0 0 400 200" fill="blue">
           <rect width="400" height="200"/><rect each="i=0..9" y="${i*20}" width="400" height="10" fill="red"/>
         </picture>)svg");
     ASSERT_EQ(tryBake(), "");
 
-    EXPECT_NE(readFile(resources / "stripes.png").find("baND"), std::string::npos);
     const Image stripes = baked("stripes.png");
     ASSERT_EQ(sizeOf(stripes), std::pair(800, 400));
     for (int y = 0; y < stripes.height(); ++y) {

@@ -1,10 +1,18 @@
 #include "support/Pictures.h"
 
+#include <zlib.h>
+
 using namespace engine;
 
 namespace {
 
 constexpr int kSameColor = 48;
+
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes[at++] = static_cast<char>(value >> shift & 255);
+}
 
 int difference(Color one, Color other)
 {
@@ -35,6 +43,18 @@ std::string pictureFixture(const Harness& harness, const std::string& name, cons
     const std::string file = harness.fixture(name, "");
     image.save(file);
     return file;
+}
+
+std::string withSecondHeader(std::string png, PixelSize claimed)
+{
+    // The signature, then the header's length, type, 13 bytes and checksum.
+    constexpr std::size_t kHeader = 8, kHeaderChunk = 25, kTypeAndData = 17;
+    std::string header = png.substr(kHeader, kHeaderChunk);
+    putBigEndian(header, 8, static_cast<std::uint32_t>(claimed.width));
+    putBigEndian(header, 12, static_cast<std::uint32_t>(claimed.height));
+    const auto* checked = reinterpret_cast<const Bytef*>(header.data() + 4);
+    putBigEndian(header, 4 + kTypeAndData, static_cast<std::uint32_t>(crc32(0, checked, kTypeAndData)));
+    return png.insert(kHeader + kHeaderChunk, header);
 }
 
 Color colorAt(const Image& screenshot, Vec2 point)

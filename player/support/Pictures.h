@@ -14,6 +14,8 @@ void fillPixels(engine::Image& image, int left, int top, engine::PixelSize size,
 engine::Image fourColors(int side);
 /// Saves the image among the test's fixtures and returns the name that loads it.
 std::string pictureFixture(const Harness& harness, const std::string& name, const engine::Image& image);
+/// The PNG with a second header after its first, which claims another size, and whose checksum is right.
+std::string withSecondHeader(std::string png, engine::PixelSize claimed);
 
 /// The pixel at a world point.
 engine::Color colorAt(const engine::Image& screenshot, engine::Vec2 point);

@@ -8,12 +8,14 @@
 #include "moves/LevelMoves.h"
 #include "moves/MapMoves.h"
 #include "support/OrdinaryUser.h"
+#include "support/Pictures.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
 
 using namespace engine;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
 
@@ -78,6 +80,18 @@ TEST_F(DamagedData, OneBadFileIsLoggedAndCostsNoOther)
         }
         data.write(name, whole);
     }
+}
+
+TEST_F(DamagedData, APhotoThatClaimsASecondSizeIsRefusedByNameAndTheAlbumGoesOn)
+{
+    const std::string png = data.path() + "photo.png";
+    ASSERT_TRUE(Image::load(data.path() + kPhoto)->save(png));
+    data.write(kPhoto, withSecondHeader(bytesOf("photo.png"), {1 << 16, 1 << 16}));
+    fs::remove(png);
+    Game game(options);
+    lookThroughAlbum(game);
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr(kPhoto)));
+    EXPECT_EQ(SavedGame::progress(), kProgress);
 }
 
 TEST_F(DamagedData, AReadOnlyFolderIsLoggedAndTheGameGoesOn)

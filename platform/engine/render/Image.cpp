@@ -2,7 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/render/PngDecoding.h"
+#include "engine/render/ImageDecoding.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -17,8 +17,6 @@ using namespace std::string_view_literals;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int kJpegQuality = 90;
-/// A stray file in the album may claim any size; beyond this it would take gigabytes.
-constexpr int kLongestSide = 8192;
 constexpr int kPixelBytes = sizeof(Color);
 /// Enough for the header of any picture that the game writes or bakes.
 constexpr std::size_t kMeasuredStart = 4096;
@@ -74,24 +72,18 @@ std::optional<ClaimedSize> claimedSize(std::string_view start, std::string_view 
     return start.starts_with('\x89') ? pngSize(start, end) : jpegSize(start, end);
 }
 
-std::optional<PixelSize> checkedSize(const std::string& file, const std::optional<ClaimedSize>& size)
+std::optional<PixelSize> checkedClaim(const std::string& file, const std::optional<ClaimedSize>& size)
 {
     if (!size) {
         logError("%s: is not a whole PNG or JPEG picture", file.c_str());
         return std::nullopt;
     }
-    const auto fits = [](unsigned side) { return side >= 1 && side <= kLongestSide; };
-    if (!fits(size->width) || !fits(size->height)) {
-        logError("%s: is %u x %u pixels, and each side must be 1 to %d", file.c_str(), size->width, size->height,
-                 kLongestSide);
-        return std::nullopt;
-    }
-    return PixelSize{static_cast<int>(size->width), static_cast<int>(size->height)};
+    return checkedSize(file, size->width, size->height);
 }
 
 std::optional<PixelSize> sizeOf(const std::string& file, std::string_view bytes)
 {
-    return checkedSize(file, claimedSize(bytes, bytes));
+    return checkedClaim(file, claimedSize(bytes, bytes));
 }
 
 /// A stream that appends to a string, so that a picture is encoded before its file is touched.
@@ -152,7 +144,7 @@ std::optional<PixelSize> Image::measure(const std::string& file)
     if (!ends)
         return std::nullopt;
     if (const auto size = claimedSize(ends->head, ends->tail); size || ends->whole)
-        return checkedSize(file, size);
+        return checkedClaim(file, size);
     const auto bytes = files::read(file);
     return bytes ? sizeOf(file, *bytes) : std::nullopt;
 }
@@ -160,25 +152,15 @@ std::optional<PixelSize> Image::measure(const std::string& file)
 std::optional<Image> Image::load(const std::string& file)
 {
     const auto bytes = files::read(file);
-    if (!bytes || !sizeOf(file, *bytes))
+    if (!bytes)
         return std::nullopt;
-    if (auto image = decodePng(*bytes))
-        return image;
-
-    startCodecs();
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE),
-                    SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) {
-        logError("%s: cannot be decoded: %s", file.c_str(), SDL_GetError());
-        return std::nullopt;
-    }
-
-    Image image(surface->w, surface->h);
-    const auto* first = static_cast<const Color*>(surface->pixels); // Rows of four-byte pixels have no padding.
-    std::copy_n(first, image.count(), image.pixels().begin());
-    return image;
+    // The decoders are told apart by what the file holds, not by its name.
+    if (bytes->starts_with("\x89PNG"sv))
+        return decodePng(file, *bytes);
+    if (bytes->starts_with("\xff\xd8"sv))
+        return decodeJpeg(file, *bytes);
+    logError("%s: is not a PNG or JPEG picture", file.c_str());
+    return std::nullopt;
 }
 
 bool Image::save(const std::string& path) const

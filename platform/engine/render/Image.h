@@ -50,7 +50,10 @@ public:
     std::span<const Color> pixels() const { return {pixels_.get(), count()}; }
 
 private:
-    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * size_.width + x); }
+    std::size_t indexOf(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.width) + static_cast<std::size_t>(x);
+    }
 
     struct Free {
         void operator()(Color* pixels) const { std::free(pixels); }

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/BackgroundLoader.h"
+#include "engine/core/Log.h"
 #include "engine/core/Pieces.h"
 
 #include <GLES2/gl2.h>
@@ -108,6 +109,11 @@ struct Texture::Decoding {
         std::call_once(once, [this] {
             // A blank stands in for a file that has gone bad, so that its error is logged once and not in every frame.
             auto image = Image::load(file);
+            if (image && image->getSize() != size) {
+                logError("%s: holds %d x %d pixels, and its header claims %d x %d", file.c_str(), image->getWidth(),
+                         image->getHeight(), size.width, size.height);
+                image.reset();
+            }
             pixels.emplace(image ? std::move(*image) : Image(size.width, size.height));
         });
     }
