@@ -93,10 +93,17 @@ void playLevel1Step2(Harness& game)
     game.stage("level1-healed");
 }
 
+void playLevel1Steps(Harness& game, int first)
+{
+    for (int step = first; step < std::ssize(kLevel1Steps); ++step) {
+        if (step > first)
+            acceptFinish(game, "level1-" + std::to_string(step) + "-finish");
+        kLevel1Steps[step](game);
+    }
+}
+
 void playLevel1(Harness& game)
 {
-    playLevel1Step1(game);
-    acceptFinish(game, "level1-halfway");
-    playLevel1Step2(game);
+    playLevel1Steps(game);
     watchLevelEnd(game, "level1");
 }

@@ -20,5 +20,9 @@ void sewStitch(Harness& game, const std::string& stage = {});
 /// The whole second step, until its finish popup is on its way.
 void playLevel1Step2(Harness& game);
 
+/// Every step of the level in its order, each played until its finish popup is on its way.
+inline constexpr void (*kLevel1Steps[])(Harness&) = {playLevel1Step1, playLevel1Step2};
+/// Plays the steps from that one (counted from 0) to the last, accepting each finish popup but the last one's.
+void playLevel1Steps(Harness& game, int first = 0);
 /// From the guide to the fireworks and back to the map.
 void playLevel1(Harness& game);

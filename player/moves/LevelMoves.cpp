@@ -1,6 +1,7 @@
 #include "moves/LevelMoves.h"
 
 #include "FrontEnd/MapScene.h"
+#include "LevelFramework/CustomLevelLayer.h"
 #include "LevelFramework/FinishLayer.h"
 #include "LevelFramework/GuideLayer.h"
 #include "libs/vrk_extends/KWFireworks.h"
@@ -109,6 +110,15 @@ void skipStep(Harness& game)
     game.tap("btn_skip");
     game.tap("btn_yes");
     acceptFinish(game);
+}
+
+void skipEveryStep(Harness& game)
+{
+    // The step in front is the latest.
+    for (bool last = false; !last;) {
+        last = game.waitFor<CustomLevelLayer>().isLastScene();
+        skipStep(game);
+    }
 }
 
 void leaveForMap(Harness& game)

@@ -27,6 +27,8 @@ void rubWithTool(Harness& game, const std::string& name, const std::string& stag
 void acceptFinish(Harness& game, const std::string& stage = {});
 /// Skips the step with its button, up to and including the finish popup's OK.
 void skipStep(Harness& game);
+/// Skips the steps that are left, up to and including the last one's OK.
+void skipEveryStep(Harness& game);
 /// Leaves with the map button and waits for the map.
 void leaveForMap(Harness& game);
 /// From the last step's finish popup on: OK, the closing guide, the fireworks and the map. Marks the stages

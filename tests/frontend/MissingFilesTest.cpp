@@ -41,15 +41,14 @@ TEST(MissingFiles, ALevelThatCannotBeBuiltLeadsBackToAWorkingMap)
 
 TEST(MissingFiles, AStepWithoutItsToolsCanStillBeSkipped)
 {
-    for (const auto& [level, table, steps] : {std::tuple{"level1", "Levels/Level1/level1_1_tools.csv", 2},
-                                              {"level2", "Levels/Level2/level1_2_tools.csv", 2},
-                                              {"level4", "Levels/Level4/level2_1_tools.csv", 1}}) {
+    for (const auto& [level, table] : {std::pair{"level1", "Levels/Level1/level1_1_tools.csv"},
+                                       {"level2", "Levels/Level2/level1_2_tools.csv"},
+                                       {"level4", "Levels/Level4/level2_1_tools.csv"}}) {
         Game game;
         game.loseResource(table);
         game.start(level);
         game.wait(6); // Until the guide has gone.
-        for (int step = 0; step < steps; ++step)
-            skipStep(game);
+        skipEveryStep(game);
         waitForMap(game);
         expectErrorAbout(game, table);
     }
@@ -76,8 +75,7 @@ TEST(MissingFiles, ALevelWithoutItsGuideIsPlayedToTheEndWithoutOne)
     game.start("level2");
     game.wait(6);
     EXPECT_EQ(AdsManager::getInstance()->timesRequested(ADS_TYPE_CROSSPROMO), 0) << "the advertisement follows a guide";
-    skipStep(game);
-    skipStep(game);
+    skipEveryStep(game);
     waitForMap(game);
     expectErrorAbout(game, kGuide);
 }

@@ -5,6 +5,7 @@
 #include "LevelFramework/GuideLayer.h"
 #include "Levels/Common/SidePlate.h"
 #include "Levels/Common/SuctionCup.h"
+#include "Levels/Level1/Level1_2.h"
 #include "SavedGame.h"
 #include "Sounds.h"
 #include "engine/core/Time.h"
@@ -226,9 +227,13 @@ TEST(Level1, TheSuctionCupStaysWhereItPoppedOffAndTakesNoMoreRubs)
     EXPECT_EQ(game.timesHeard(sounds::kRub), rubs);
     EXPECT_EQ(cup.getFrame(), lastFrame);
 
+    // The step ends with its finish popup's OK, or after the closing words when it is the level's last.
+    const bool endsTheLevel = game.waitFor<Level1_2>().isLastScene();
     acceptFinish(game);
-    game.waitFor<GuideLayer>();
-    game.waitForNo<GuideLayer>();
+    if (endsTheLevel) {
+        game.waitFor<GuideLayer>();
+        game.waitForNo<GuideLayer>();
+    }
     EXPECT_TRUE(game.shown<SuctionCup>());
     EXPECT_EQ(cup.getFrame(), lastFrame);
 
@@ -246,9 +251,7 @@ TEST(Level1, ItsLastStepKeepsItsButtonsInViewUntilTheMapAndEndsByTheClock)
 {
     Game game;
     game.start("level1");
-    playLevel1Step1(game);
-    acceptFinish(game);
-    playLevel1Step2(game);
+    playLevel1Steps(game);
     const auto buttonsInView = [&] {
         return game.shown("btn_map") && game.shown("btn_skip") && game.shown("icon_achievement");
     };
@@ -281,11 +284,11 @@ TEST(Level1, ItsLastStepKeepsItsButtonsInViewUntilTheMapAndEndsByTheClock)
     game.waitFor<MapScene>();
 }
 
-TEST(Level1, SkippedFirstStepEarnsNothingThoughTheSecondIsFinished)
+TEST(Level1, SkippedFirstStepEarnsNothingThoughTheOthersAreFinished)
 {
     Game game;
     skipToSecondStep(game);
-    playLevel1Step2(game);
+    playLevel1Steps(game, 1);
     acceptFinish(game);
     game.waitFor<MapScene>();
     EXPECT_EQ(SavedGame::progress(), 0);
