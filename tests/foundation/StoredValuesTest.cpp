@@ -140,6 +140,31 @@ TEST(SavedGameTest, ReplayingAnEarlyLevelKeepsTheLaterOnesOpenInTheNextRun)
     EXPECT_EQ(Settings::get().getString("916f080ece4c287bcdd7296ad5bd347bad1e0fd5"), "NA==");
 }
 
+TEST(SavedGameTest, AValueOfAnotherKindInTheFileFallsBackAloneAndTheFileIsKeptAside)
+{
+    const TemporaryFolder folder;
+    {
+        Harness game({.dataFolder = folder.path()});
+        SavedGame::recordFinishedLevel(4);
+        SavedGame::recordScore(1, 30);
+    }
+    std::string damaged = *files::read(folder.path() + "settings.json");
+    damaged.insert(damaged.find('{') + 1, "\""s + storedKeys::kGemBalance + "\": 40,");
+    folder.write("settings.json", damaged);
+    {
+        Harness game({.dataFolder = folder.path()});
+        EXPECT_EQ(SavedGame::progress(), 4);
+        EXPECT_EQ(SavedGame::highScore(1), 30);
+        EXPECT_EQ(SavedGame::gemBalance(), 0);
+        SavedGame::addGems(5);
+        EXPECT_THAT(game.takeErrors(), testing::ElementsAre(testing::HasSubstr("is damaged and was moved to")));
+    }
+    Harness game({.dataFolder = folder.path()});
+    EXPECT_EQ(SavedGame::progress(), 4);
+    EXPECT_EQ(SavedGame::gemBalance(), 5);
+    EXPECT_EQ(files::read(folder.path() + "settings.json.damaged"), damaged);
+}
+
 TEST(SavedGameTest, EachMiniGameKeepsItsOwnBestScore)
 {
     Harness game;

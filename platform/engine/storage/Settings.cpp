@@ -3,7 +3,6 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -15,10 +14,19 @@ using nlohmann::json;
 constexpr auto kFileName = "settings.json";
 constexpr int kIndent = 4;
 
-bool holdsOnlyTexts(const json& document)
+/// Takes every text of the document's object into `values`. False when anything else is there, or no object.
+bool takeTexts(const json& document, std::map<std::string, std::string>& values)
 {
-    return document.is_object() &&
-           std::all_of(document.begin(), document.end(), [](const json& value) { return value.is_string(); });
+    if (!document.is_object())
+        return false;
+    bool onlyTexts = true;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string())
+            values[key] = value.get<std::string>();
+        else
+            onlyTexts = false;
+    }
+    return onlyTexts;
 }
 
 } // namespace
@@ -55,11 +63,9 @@ bool Settings::load()
     if (!text)
         return false;
 
+    // A value that cannot be read falls back alone, and the file is kept aside so that nothing of it is lost.
     const json document = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (!holdsOnlyTexts(document))
-        return files::moveAside(path_);
-    document.get_to(values_);
-    return true;
+    return takeTexts(document, values_) || files::moveAside(path_);
 }
 
 void Settings::save() const

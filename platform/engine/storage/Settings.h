@@ -8,7 +8,8 @@
 namespace engine {
 
 /// A text for each key, kept between runs in "settings.json" in the data folder. The file is read once and replaced
-/// whole by every change. When it cannot be saved, the values still hold for this run.
+/// whole by every change. When it cannot be saved, the values still hold for this run. A damaged file is moved aside,
+/// and whatever texts could be read from it stay.
 class Settings : public Service<Settings> {
 public:
     Settings();
