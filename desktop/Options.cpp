@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "App/StartScreens.h"
+#include "UserFolders.h"
 #include "engine/core/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -29,15 +30,6 @@ Size parseSize(const std::string& text)
     if (4 * (width - 1) > 3 * height || 20 * (width + 1) < 9 * height)
         throw CLI::ValidationError("--size", text + " is not of a shape between 3:4 and 9:20");
     return {static_cast<float>(width), static_cast<float>(height)};
-}
-
-/// The game's folder among the user's data, by the XDG rules; empty when the user has no home.
-std::string usersDataFolder()
-{
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        return std::string(data) + "/coral-clinic";
-    const char* home = std::getenv("HOME");
-    return home && *home ? std::string(home) + "/.local/share/coral-clinic" : "";
 }
 
 } // namespace
