@@ -7,6 +7,7 @@
 #include "Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/BackgroundLoader.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Screenshot.h"
@@ -66,6 +67,13 @@ void runInWindow(const Options& options, Window& window, Application& applicatio
     }
 }
 
+/// Into the file that the user named, as any program writes one.
+bool saveScreenshot(const std::string& file)
+{
+    const auto bytes = takeScreenshot().encode(file);
+    return bytes && files::writeInPlace(file, *bytes);
+}
+
 bool play(const Options& options)
 {
     const auto resources = findResources();
@@ -90,7 +98,7 @@ bool play(const Options& options)
         return false;
 
     options.headless ? runHeadless(options) : runInWindow(options, window, application);
-    return options.screenshot.empty() || takeScreenshot().save(options.screenshot);
+    return options.screenshot.empty() || saveScreenshot(options.screenshot);
 }
 
 } // namespace

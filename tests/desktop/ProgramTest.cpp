@@ -1,3 +1,4 @@
+#include "SavedGame.h"
 #include "engine/core/Files.h"
 #include "engine/render/Screenshot.h"
 #include "support/Game.h"
@@ -5,11 +6,13 @@
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 using namespace engine;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -88,6 +91,46 @@ TEST_F(Program, KeepsItsDataWhereTheUserWantsIt)
     EXPECT_TRUE(run(brief));
     for (const char* folder : {"chosen", "xdg/coral-clinic", ".local/share/coral-clinic"})
         EXPECT_TRUE(std::filesystem::is_directory(home.path() + folder)) << folder;
+}
+
+TEST_F(Program, WritesItsScreenshotAsAnyProgramWritesTheFileItIsGiven)
+{
+    // Through a link, into the file that it names; and beside a file of the user's that bears a temporary's name.
+    fs::create_symlink("target.png", home.path() + "link.png");
+    home.write("shot.png.tmp", "the user's own");
+    ASSERT_TRUE(run("--headless --frames 1 --screenshot link.png")) << log;
+    ASSERT_TRUE(run("--headless --frames 1 --screenshot shot.png")) << log;
+    EXPECT_TRUE(fs::is_symlink(home.path() + "link.png"));
+    EXPECT_TRUE(Image::measure(home.path() + "target.png"));
+    EXPECT_TRUE(Image::measure(home.path() + "shot.png"));
+    EXPECT_EQ(files::read(home.path() + "shot.png.tmp"), "the user's own");
+
+    ASSERT_EQ(mkfifo((home.path() + "pipe.png").c_str(), 0600), 0);
+    EXPECT_FALSE(run("--headless --frames 1 --screenshot pipe.png"));
+    expectOneError("pipe.png: is not written, as it is not a regular file");
+    EXPECT_EQ(fs::status(home.path() + "pipe.png").type(), fs::file_type::fifo);
+}
+
+TEST_F(Program, ASecondCopyOnTheSameDataFolderSavesNothingAndSaysSo)
+{
+    const std::string data = home.path() + "data";
+    const std::string second = "--headless --frames 30 --start home --data-dir data";
+    {
+        const Harness first({.dataFolder = data});
+        SavedGame::recordFinishedLevel(4);
+        const auto saved = files::read(data + "/settings.json");
+        // Its home screen would write the first run's gems.
+        EXPECT_TRUE(run(second)) << log;
+        EXPECT_THAT(log, HasSubstr("error: " + data + "/: another copy of the game is playing on this data folder"));
+        EXPECT_THAT(log, HasSubstr("saves nothing\n"));
+        EXPECT_EQ(files::read(data + "/settings.json"), saved);
+        SavedGame::recordFinishedLevel(5);
+    }
+    EXPECT_TRUE(run(second));
+    EXPECT_THAT(log, Not(HasSubstr("error")));
+    const Harness last({.dataFolder = data});
+    EXPECT_EQ(SavedGame::progress(), 5);
+    EXPECT_EQ(SavedGame::gemBalance(), 20000);
 }
 
 TEST_F(Program, ExplainsItsOptionsAndRefusesBadOnes)

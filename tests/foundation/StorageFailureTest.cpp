@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <random>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -46,7 +47,8 @@ protected:
             relaunch();
             set("gems", 2);
         }
-        EXPECT_THAT(game->takeErrors(), Contains(HasSubstr(GetParam() ? "xml" : "json")));
+        errorsOfFailedSet = game->takeErrors();
+        EXPECT_THAT(errorsOfFailedSet, Contains(HasSubstr(GetParam() ? "xml" : "json")));
         fs::permissions(folder.path(), fs::perms::owner_all);
         fs::permissions(path, fs::perms::owner_all);
         relaunch();
@@ -64,6 +66,7 @@ protected:
     const std::string name = GetParam() ? "KWUserDefault.xml" : "settings.json";
     const std::string path = folder.path() + name;
     std::optional<Harness> game;
+    std::vector<std::string> errorsOfFailedSet;
 };
 
 INSTANTIATE_TEST_SUITE_P(BothStores, StorageFailureTest, testing::Bool(),
@@ -94,6 +97,24 @@ TEST_P(StorageFailureTest, AFileThatCannotBeReadIsNotOverwritten)
     fs::permissions(folder.path(), fs::perms::all);
     fs::permissions(path, fs::perms::none);
     expectSetToFailUnder<OrdinaryUser>();
+}
+
+TEST_P(StorageFailureTest, AFolderThatCannotBeReadIsReportedSoAndNothingIsSavedInIt)
+{
+    fs::permissions(folder.path(), fs::perms::none);
+    expectSetToFailUnder<OrdinaryUser>();
+    EXPECT_THAT(errorsOfFailedSet, Contains(HasSubstr("the data folder cannot be read: Permission denied")));
+}
+
+TEST_P(StorageFailureTest, APipeInPlaceOfTheFileIsRefusedAndKept)
+{
+    fs::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    relaunch();
+    EXPECT_EQ(get("gems"), 0);
+    set("gems", 2);
+    EXPECT_THAT(game->takeErrors(), Contains(HasSubstr(name + ": cannot be read, as it is not a regular file")));
+    EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
 }
 
 TEST_P(StorageFailureTest, AReadOnlyFolderIsLoggedAndLosesNothing)
@@ -152,27 +173,37 @@ TEST_P(StorageFailureTest, AProcessKilledWhileItWritesLeavesEachKeyOldOrNew)
     munmap(shared, sizeof lastSet);
 }
 
-TEST(UnfinishedWriteTest, WhatAKilledSaveLeftIsGoneAtTheNextStartAndNoAlbumShowsIt)
+TEST(UnfinishedWriteTest, OnlyWhatTheGamesOwnKilledSavesLeftIsGoneAtTheNextStartAndNoAlbumShowsIt)
 {
     const TemporaryFolder folder;
-    std::optional<Harness> game(Harness::Options{.dataFolder = folder.path()});
+    // The user has given the game a folder of his own, through a link.
+    const std::string link = folder.path() + "link";
+    fs::create_directory(folder.path() + "mine");
+    fs::create_directory_symlink(folder.path() + "mine", link);
+    std::optional<Harness> game(Harness::Options{.dataFolder = link});
     SavedGame::addGems(3);
     DataHelper::getInstance()->setInt("count", 4);
-    Image(8, 12).save(folder.path() + "2_Kept.jpg");
-    const std::string photo = *files::read(folder.path() + "2_Kept.jpg");
-    for (const char* name : {"settings.json.tmp", "KWUserDefault.xml.tmp", "2_Kept.jpg.tmp", "3_Cut.jpg.tmp"})
-        folder.write(name, photo.substr(0, 40));
+    Image(8, 12).save(files::writableFolder() + "2_Kept.jpg");
+    const std::string photo = *files::read(files::writableFolder() + "2_Kept.jpg");
+    const std::vector<std::string> games = {"settings.json", "KWUserDefault.xml", "2_Kept.jpg", "3_Cut.jpg"};
+    for (const std::string& name : games)
+        folder.write("mine/." + name + ".coral-clinic-unfinished", photo.substr(0, 40));
+    const std::vector<std::string> users = {"report.tmp", ".viminfo.tmp", "settings.json.tmp", "4_Mine.jpg.tmp"};
+    for (const std::string& name : users)
+        folder.write("mine/" + name, "the user's own");
     AlbumScene::listPhotos();
     EXPECT_THAT(AlbumScene::s_Photo, testing::ElementsAre("2_Kept.jpg"));
 
-    game.emplace(Harness::Options{.dataFolder = folder.path()});
+    game.emplace(Harness::Options{.dataFolder = link});
     std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(folder.path()))
+    for (const auto& entry : fs::directory_iterator(folder.path() + "mine"))
         left.push_back(entry.path().filename());
-    EXPECT_THAT(left, testing::UnorderedElementsAre("settings.json", "KWUserDefault.xml", "2_Kept.jpg"));
+    std::vector<std::string> expected = users;
+    expected.insert(expected.end(), games.begin(), games.begin() + 3);
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(expected));
     EXPECT_EQ(SavedGame::gemBalance(), 3);
     EXPECT_EQ(DataHelper::getInstance()->getInt("count", 0), 4);
-    EXPECT_EQ(files::read(folder.path() + "2_Kept.jpg"), photo);
+    EXPECT_EQ(files::read(folder.path() + "mine/2_Kept.jpg"), photo);
     EXPECT_THAT(game->takeErrors(), testing::IsEmpty());
 }
 
@@ -185,7 +216,7 @@ TEST(NoDataFolderTest, TheGameGoesOnAndKeepsItsProgressForThisRun)
 
     EXPECT_EQ(SavedGame::progress(), 2);
     EXPECT_EQ(DataHelper::getInstance()->getInt("count", 9), 9);
-    EXPECT_THAT(game.takeErrors(), Contains(HasSubstr("settings.json: cannot be written")));
+    EXPECT_THAT(game.takeErrors(), Contains(HasSubstr("the data folder cannot be read: Not a directory")));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
-#include <fstream>
 #include <tinyxml2.h>
 #include <unistd.h>
 
@@ -82,7 +81,7 @@ bool removeXMLFile(const std::string& path)
 
 bool isXMLFileExist(const std::string& path)
 {
-    return std::ifstream(path).is_open();
+    return files::canRead(path);
 }
 
 void addDefaultHeader(XMLDocument* document)

@@ -19,7 +19,7 @@ bool createEmptyXMLFile(const std::string& path);
 /// Always gives a document. It is empty when the file cannot be read, and holds an error when it does not parse.
 std::unique_ptr<tinyxml2::XMLDocument> loadXMLFile(const std::string& path);
 bool removeXMLFile(const std::string& path);
-/// Whether the file can be opened for reading.
+/// Whether the file is a regular one that can be opened for reading.
 bool isXMLFileExist(const std::string& path);
 /// Appends the XML declaration.
 void addDefaultHeader(tinyxml2::XMLDocument* document);

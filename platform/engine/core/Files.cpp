@@ -1,13 +1,14 @@
 #include "engine/core/Files.h"
 
+#include "engine/core/Descriptor.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,13 +17,6 @@ namespace {
 
 std::string resourceRoot;
 std::string writableRoot;
-/// What a file is written under until it is whole.
-constexpr std::string_view kUnfinished = ".tmp";
-
-struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, Closer>;
 
 std::string asFolder(const std::string& path)
 {
@@ -30,24 +24,35 @@ std::string asFolder(const std::string& path)
     return (std::filesystem::absolute(path, ignored) / "").string();
 }
 
-bool writeAndSync(const std::string& path, std::string_view bytes)
+/// Opens a regular file to read, or logs why not. Anything else is refused before a byte is read: a pipe would wait
+/// for a writer for ever, and a device may never end.
+Descriptor openToRead(const std::string& path, struct stat& status)
 {
-    const File file(std::fopen(path.c_str(), "wb"));
-    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && ::fsync(fileno(file.get())) == 0;
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file || ::fstat(file.get(), &status) != 0) {
+        logError("%s: cannot be read: %s", path.c_str(), std::strerror(errno));
+        return Descriptor();
+    }
+    if (!S_ISREG(status.st_mode)) {
+        logError("%s: cannot be read, as it is not a regular file", path.c_str());
+        return Descriptor();
+    }
+    return file;
 }
 
-/// A rename is kept only once the folder that holds it is synced.
-bool syncFolderOf(const std::string& path)
+/// Reads until the room is full or the file ends: the count read, or -1.
+ssize_t readInto(int file, char* room, std::size_t size)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    const bool synced = ::fsync(descriptor) == 0;
-    ::close(descriptor);
-    return synced;
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t count = ::read(file, room + filled, size - filled);
+        if (count == 0)
+            break;
+        if (count < 0 && errno != EINTR)
+            return -1;
+        filled += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+    }
+    return static_cast<ssize_t>(filled);
 }
 
 } // namespace
@@ -80,26 +85,35 @@ std::string sibling(std::string_view name, std::string_view otherFile)
 
 bool exists(std::string_view name)
 {
-    return ::access(resolve(name).c_str(), F_OK) == 0;
+    struct stat status {};
+    return ::stat(resolve(name).c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+bool canRead(std::string_view name)
+{
+    const std::string path = resolve(name);
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        return false;
+    return static_cast<bool>(openToRead(path, status));
 }
 
 std::optional<std::string> read(std::string_view name)
 {
     const std::string path = resolve(name);
-    const File file(std::fopen(path.c_str(), "rb"));
-    std::string bytes;
-    if (file) {
-        // Read in one go into room of the file's size, rather than into a string that grows and is copied as it does.
-        struct stat status {};
-        if (::fstat(fileno(file.get()), &status) == 0 && status.st_size > 0)
-            bytes.resize(static_cast<std::size_t>(status.st_size));
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-        // What it has grown by meanwhile, if anything.
-        char chunk[1 << 16];
-        while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, file.get()))
-            bytes.append(chunk, count);
-    }
-    if (!file || std::ferror(file.get())) {
+    struct stat status {};
+    const Descriptor file = openToRead(path, status);
+    if (!file)
+        return std::nullopt;
+    // Read in one go into room of the file's size, rather than into a string that grows and is copied as it does.
+    std::string bytes(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), '\0');
+    ssize_t count = readInto(file.get(), bytes.data(), bytes.size());
+    bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    // What it has grown by meanwhile, if anything.
+    char chunk[1 << 16];
+    while (count >= 0 && (count = readInto(file.get(), chunk, sizeof chunk)) > 0)
+        bytes.append(chunk, static_cast<std::size_t>(count));
+    if (count < 0) {
         logError("%s: cannot be read: %s", path.c_str(), std::strerror(errno));
         return std::nullopt;
     }
@@ -110,60 +124,47 @@ std::optional<Ends> readEnds(std::string_view name, std::size_t headBytes, std::
 {
     const std::string path = resolve(name);
     // Each end is read where it lies, without a stream's buffer and seeks: screens measure many files as they are made.
-    struct Descriptor {
-        int value;
-        ~Descriptor()
-        {
-            if (value >= 0)
-                ::close(value);
-        }
-    } const file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     struct stat status {};
-    const bool known = file.value >= 0 && ::fstat(file.value, &status) == 0;
-    const auto size = known ? static_cast<std::size_t>(status.st_size) : 0;
-    if (known && size <= headBytes + tailBytes) {
+    const Descriptor file = openToRead(path, status);
+    if (!file)
+        return std::nullopt;
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (size <= headBytes + tailBytes) {
         auto bytes = read(name);
         return bytes ? std::optional(Ends{*bytes, *bytes, true}) : std::nullopt;
     }
 
     Ends ends{std::string(headBytes, '\0'), std::string(tailBytes, '\0')};
     const auto readAt = [&](std::string& bytes, std::size_t offset) {
-        return ::pread(file.value, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
+        return ::pread(file.get(), bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
                static_cast<ssize_t>(bytes.size());
     };
-    if (!known || !readAt(ends.head, 0) || !readAt(ends.tail, size - tailBytes)) {
+    if (!readAt(ends.head, 0) || !readAt(ends.tail, size - tailBytes)) {
         logError("%s: cannot be read: %s", path.c_str(), std::strerror(errno));
         return std::nullopt;
     }
     return ends;
 }
 
-bool writeAtomically(const std::string& path, std::string_view bytes)
+bool writeInPlace(const std::string& path, std::string_view bytes)
 {
-    const std::string temporary = path + std::string(kUnfinished);
-    if (!writeAndSync(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        logError("%s: cannot be written: %s", path.c_str(), std::strerror(errno));
-        ::unlink(temporary.c_str());
+    const auto isRegular = [](const struct stat& status) { return S_ISREG(status.st_mode); };
+    const auto refuse = [&] {
+        logError("%s: is not written, as it is not a regular file", path.c_str());
         return false;
-    }
-    if (!syncFolderOf(path)) {
-        logError("%s: was written, but its folder cannot be synced: %s", path.c_str(), std::strerror(errno));
+    };
+    // Looked at before it is opened, as opening a device or a pipe may already do something.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !isRegular(status))
+        return refuse();
+    const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    if (file && ::fstat(file.get(), &status) == 0 && !isRegular(status))
+        return refuse();
+    if (!file || ::ftruncate(file.get(), 0) != 0 || !file.writeAll(bytes)) {
+        logError("%s: cannot be written: %s", path.c_str(), std::strerror(errno));
         return false;
     }
     return true;
-}
-
-void removeUnfinishedWrites()
-{
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(writableRoot, error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::error_code vanished;
-        if (entry->path().filename().string().ends_with(kUnfinished) && entry->is_regular_file(vanished) &&
-            !std::filesystem::remove(entry->path(), vanished) && vanished)
-            logError("%s: is left from an unfinished write and cannot be removed: %s", entry->path().c_str(),
-                     vanished.message().c_str());
-    }
 }
 
 bool moveAside(const std::string& path)

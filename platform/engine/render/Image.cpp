@@ -165,6 +165,12 @@ std::optional<Image> Image::load(const std::string& file)
 
 bool Image::save(const std::string& path) const
 {
+    const auto bytes = encode(path);
+    return bytes && files::writeAtomically(path, *bytes);
+}
+
+std::optional<std::string> Image::encode(const std::string& path) const
+{
     startCodecs();
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels_.get()), size_.width,
                                                              size_.height, 8 * kPixelBytes, size_.width * kPixelBytes,
@@ -174,9 +180,11 @@ bool Image::save(const std::string& path) const
     SDL_RWops stream = streamInto(bytes);
     const bool encoded = surface && (path.ends_with(".jpg") ? IMG_SaveJPG_RW(surface.get(), &stream, 0, kJpegQuality)
                                                             : IMG_SavePNG_RW(surface.get(), &stream, 0)) == 0;
-    if (!encoded)
+    if (!encoded) {
         logError("%s: cannot be encoded: %s", path.c_str(), SDL_GetError());
-    return encoded && files::writeAtomically(path, bytes);
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace engine

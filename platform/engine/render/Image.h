@@ -38,6 +38,8 @@ public:
     /// Writes a JPEG of quality 90 if the path ends in ".jpg", and otherwise a PNG. The file is whole or absent; a
     /// failure is logged.
     bool save(const std::string& path) const;
+    /// The bytes that `save` would write, for a file that is written otherwise. A failure is logged.
+    std::optional<std::string> encode(const std::string& path) const;
 
     int getWidth() const { return size_.width; }
     int getHeight() const { return size_.height; }

@@ -10,7 +10,7 @@ namespace engine {
 Runtime::Runtime(const Options& options)
 {
     files::setFolders(options.resourceFolder, options.dataFolder);
-    files::removeUnfinishedWrites();
+    files::keepWritableFolder();
     View::get().setFrameSize(options.frameSize);
     // Made first, so that they outlive the services that lean on them.
     Scheduler::get();
@@ -23,6 +23,7 @@ Runtime::~Runtime()
     BackgroundLoader::get().stop();
     Object::drainPool();
     destroyServices();
+    files::releaseWritableFolder();
 }
 
 } // namespace engine
