@@ -48,6 +48,7 @@ AudioHelper::~AudioHelper()
 
 SoundId AudioHelper::playSound(const std::string& path, bool loop)
 {
+    ++soundsAsked;
     return isAudible(soundVolume) ? audio.playEffect(path, loop) : kNoSound;
 }
 

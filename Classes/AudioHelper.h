@@ -29,6 +29,8 @@ public:
 
     /// Starts an effect and returns its id, or 0 when nothing plays.
     engine::SoundId playSound(const std::string& path, bool loop = false);
+    /// How many effects have been asked for, at any volume: tells whether what ran in between asked for one.
+    int soundsAskedFor() const { return soundsAsked; }
     void stopSound(engine::SoundId id);
     void preloadSound(const std::string& path);
     void unloadSound(const std::string& path);
@@ -70,6 +72,7 @@ private:
     int loopRepeatsLeft = 0;
     std::deque<_SoundEffect> soundQueue;
     engine::SoundId queuedSoundId = engine::kNoSound;
+    int soundsAsked = 0;
 };
 
 /// Plays an effect once: short for `AudioHelper::getInstance()->playSound(path)`.

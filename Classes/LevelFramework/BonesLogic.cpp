@@ -1,6 +1,8 @@
 #include "LevelFramework/BonesLogic.h"
 
+#include "AudioHelper.h"
 #include "LevelFramework/CustomLevelLayer.h"
+#include "Sounds.h"
 
 using namespace engine;
 
@@ -21,8 +23,13 @@ void BonesLogic::setToolAndNode(Tool* tool, Node* node)
 void BonesLogic::touchDown(Vec2 point)
 {
     OperateLogic::touchDown(point);
-    if (step)
-        step->onToolDown(levelTool, point);
+    if (!step)
+        return;
+    // A tool whose step has no sound of its own for it clicks as it is picked up, as the others do.
+    const int soundsBefore = AudioHelper::getInstance()->soundsAskedFor();
+    step->onToolDown(levelTool, point);
+    if (AudioHelper::getInstance()->soundsAskedFor() == soundsBefore)
+        playSound(sounds::kPickUp);
 }
 
 void BonesLogic::touchMove(Vec2 previous, Vec2 current)

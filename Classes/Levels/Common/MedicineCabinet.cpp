@@ -128,6 +128,7 @@ void MedicineCabinet::addCloseButton()
     closeButton->setTouchEnable({.began = [=, this](const Touch& touch) {
         if (!closeButton->containsWorldPoint(touch.location))
             return false;
+        playSound(sounds::kPopupClose);
         close(false);
         return true;
     }});

@@ -168,8 +168,7 @@ void Level1::onToolDown(KWTool* tool, Vec2 point)
 {
     CustomLevelLayer::onToolDown(tool, point);
     if (tool->getName() == "vial")
-        return openCabinet(tool);
-    playSound(sounds::kPickUp);
+        openCabinet(tool);
 }
 
 void Level1::onToolEnterRect(KWTool* tool, const std::string&, Vec2)
