@@ -3,6 +3,9 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -21,10 +24,10 @@ bool isPresent(const std::string& file)
 Audio::Audio() = default;
 Audio::~Audio() = default;
 
-bool Audio::openDevice()
+bool Audio::openDevice(Mixing mixing)
 {
     if (!mixer_)
-        mixer_ = Mixer::open();
+        mixer_ = Mixer::open(mixing == Mixing::byCaller);
     setEffectsVolume(effectsVolume_);
     setMusicVolume(musicVolume_);
     return mixer_ != nullptr;
@@ -32,12 +35,27 @@ bool Audio::openDevice()
 
 SoundId Audio::playEffect(const std::string& file, bool loop)
 {
+    // Twice at once would only be louder.
+    if (const SoundId same = startedThisStep(file))
+        return same;
     const SoundId id = ++lastId_;
-    if (!isPresent(file) || (mixer_ && !mixer_->playEffect(id, file, loop)))
+    const SoundKind kind = spokenFiles_.contains(file) ? SoundKind::speech : SoundKind::effect;
+    if (!isPresent(file) || (mixer_ && !mixer_->playEffect(id, kind, file, loop)))
         return kNoSound;
+    startsThisStep_.push_back({file, id});
     if (observer_)
         observer_->effectStarted(id, file, loop);
     return id;
+}
+
+SoundId Audio::startedThisStep(const std::string& file)
+{
+    if (const std::int64_t step = Clock::get().step(); step != step_) {
+        step_ = step;
+        startsThisStep_.clear();
+    }
+    const auto same = std::ranges::find(startsThisStep_, file, &Start::file);
+    return same != startsThisStep_.end() ? same->id : kNoSound;
 }
 
 void Audio::stopEffect(SoundId id)
@@ -45,7 +63,7 @@ void Audio::stopEffect(SoundId id)
     if (id == kNoSound)
         return;
     if (mixer_)
-        mixer_->stopEffect(id);
+        mixer_->mix()->stopEffect(id);
     if (observer_)
         observer_->effectStopped(id);
 }
@@ -53,7 +71,7 @@ void Audio::stopEffect(SoundId id)
 void Audio::stopAllEffects()
 {
     if (mixer_)
-        mixer_->stopAllEffects();
+        mixer_->mix()->stopAllEffects();
     if (observer_)
         observer_->allEffectsStopped();
 }
@@ -74,13 +92,13 @@ void Audio::setEffectsVolume(float volume)
 {
     effectsVolume_ = volume;
     if (mixer_)
-        mixer_->setEffectsVolume(volume);
+        mixer_->mix()->setEffectsVolume(volume);
 }
 
 void Audio::playMusic(const std::string& file, bool loop)
 {
     stopMusic();
-    musicStarted_ = isPresent(file) && (!mixer_ || mixer_->playMusic(file, loop));
+    musicStarted_ = isPresent(file) && (!mixer_ || mixer_->playMusic(++lastId_, file, loop));
     if (musicStarted_ && observer_)
         observer_->musicStarted(file);
 }
@@ -91,28 +109,35 @@ void Audio::stopMusic()
         return;
     musicStarted_ = musicPaused_ = false;
     if (mixer_)
-        mixer_->stopMusic();
+        mixer_->mix()->stopMusic();
     if (observer_)
         observer_->musicStopped();
 }
 
 bool Audio::isMusicPlaying() const
 {
-    return musicStarted_ && (!mixer_ || mixer_->isMusicPlaying());
+    return musicStarted_ && (!mixer_ || mixer_->mix()->isMusicPlaying());
 }
 
 void Audio::setMusicVolume(float volume)
 {
     musicVolume_ = volume;
     if (mixer_)
-        mixer_->setMusicVolume(volume);
+        mixer_->mix()->setMusicVolume(volume);
 }
 
 void Audio::setMusicPaused(bool paused)
 {
     musicPaused_ = paused && musicStarted_;
     if (mixer_)
-        mixer_->setMusicPaused(musicPaused_);
+        mixer_->mix()->setMusicPaused(musicPaused_);
+}
+
+void Audio::render(std::span<std::int16_t> out, MixListener* listener)
+{
+    std::ranges::fill(out, 0);
+    if (mixer_)
+        mixer_->render(out, listener);
 }
 
 } // namespace engine

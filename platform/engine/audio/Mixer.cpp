@@ -1,29 +1,18 @@
 #include "engine/audio/Mixer.h"
 
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <algorithm>
-#include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
 
-// The rate of the sound files. Mixing at any other would resample each effect in the frame that first plays it.
-constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kNoFormatChanges = 0;
 constexpr std::size_t kEffectCacheBytes = 16 << 20; // About a minute and a half of sound.
-constexpr int kAllChannels = -1;
-constexpr int kForever = -1;
-
-int toMixerVolume(float volume)
-{
-    return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME)) : 0;
-}
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -38,15 +27,16 @@ void silenceAlsa()
 
 } // namespace
 
+/// SDL_mixer opens the device and decodes the effects; the mix is ours, fed through its hook for music, which
+/// runs before its own channels, of which there are none.
 struct Mixer::Device {
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    const bool opened = started && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr,
+    // The rate of the sound files: mixing at any other would resample each effect in the frame that first plays it.
+    const bool opened = started && Mix_OpenAudioDevice(Mix::kRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr,
                                                        kNoFormatChanges) == 0;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
 
     ~Device()
     {
-        music.reset();
         if (opened)
             Mix_CloseAudio();
         Mix_Quit();
@@ -55,102 +45,64 @@ struct Mixer::Device {
     }
 };
 
-std::unique_ptr<Mixer> Mixer::open()
+std::unique_ptr<Mixer> Mixer::open(bool forCaller)
 {
     silenceAlsa();
     auto device = std::make_unique<Device>();
     if (device->opened)
-        return std::make_unique<Mixer>(std::move(device));
+        return std::make_unique<Mixer>(std::move(device), forCaller);
     logInfo("no sound device, playing silently: %s", SDL_GetError());
     return nullptr;
 }
 
-Mixer::Mixer(std::unique_ptr<Device> device) : device_(std::move(device)), effects_(kEffectCacheBytes)
+Mixer::Mixer(std::unique_ptr<Device> device, bool forCaller)
+    : device_(std::move(device)), effects_(kEffectCacheBytes), forCaller_(forCaller)
 {
-    Mix_AllocateChannels(kChannelCount);
+    Mix_AllocateChannels(0);
+    Mix_HookMusic(feed, this);
 }
 
-Mixer::~Mixer() = default;
-
-bool Mixer::playEffect(SoundId id, const std::string& file, bool loop)
+Mixer::~Mixer()
 {
-    EffectCache::Samples samples = effects_.load(file);
+    // Once the hook is gone, the device's thread no longer reaches the mix.
+    Mix_HookMusic(nullptr, nullptr);
+}
+
+void Mixer::feed(void* mixer, std::uint8_t* stream, int bytes)
+{
+    auto& self = *static_cast<Mixer*>(mixer);
+    const std::span out(reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t));
+    if (self.forCaller_) {
+        std::memset(stream, 0, bytes);
+        return;
+    }
+    const std::lock_guard lock(self.mutex_);
+    self.mix_.render(out);
+}
+
+bool Mixer::playEffect(SoundId id, SoundKind kind, const std::string& file, bool loop)
+{
+    const EffectCache::Samples samples = effects_.load(file);
     if (!samples)
         return false;
-
-    const int channel = chooseChannel();
-    if (Mix_PlayChannel(channel, samples.get(), loop ? kForever : 0) != channel) {
-        logError("%s: cannot be played: %s", file.c_str(), Mix_GetError());
-        return false;
-    }
-    channels_[channel] = {id, loop, std::move(samples)};
+    const std::span decoded(reinterpret_cast<const std::int16_t*>(samples->abuf), samples->alen / sizeof(std::int16_t));
+    mix()->playEffect(id, kind, {samples, decoded}, loop);
     return true;
 }
 
-int Mixer::chooseChannel() const
+bool Mixer::playMusic(SoundId id, const std::string& file, bool loop)
 {
-    for (int channel = 0; channel < kChannelCount; ++channel) {
-        if (!Mix_Playing(channel))
-            return channel;
-    }
-    const auto worth = [](const Channel& channel) { return std::pair(channel.loops, channel.id); };
-    return static_cast<int>(std::ranges::min_element(channels_, {}, worth) - channels_.begin());
+    std::unique_ptr<MusicStream> stream = MusicStream::open(file, loop);
+    if (!stream)
+        return false;
+    mix()->playMusic(id, std::move(stream));
+    return true;
 }
 
-void Mixer::stopEffect(SoundId id)
+void Mixer::render(std::span<std::int16_t> out, MixListener* listener)
 {
-    if (const auto channel = std::ranges::find(channels_, id, &Channel::id); channel != channels_.end()) {
-        Mix_HaltChannel(static_cast<int>(channel - channels_.begin()));
-        *channel = {};
-    }
-}
-
-void Mixer::stopAllEffects()
-{
-    Mix_HaltChannel(kAllChannels);
-    channels_ = {};
-}
-
-void Mixer::setEffectsVolume(float volume)
-{
-    Mix_Volume(kAllChannels, toMixerVolume(volume));
-}
-
-bool Mixer::playMusic(const std::string& file, bool loop)
-{
-    {
-        const std::lock_guard opening(EffectCache::openingFiles());
-        device_->music.reset(Mix_LoadMUS(files::resolve(file).c_str()));
-    }
-    if (device_->music && Mix_PlayMusic(device_->music.get(), loop ? kForever : 1) == 0)
-        return true;
-    logError("%s: cannot be played: %s", file.c_str(), Mix_GetError());
-    return false;
-}
-
-void Mixer::stopMusic()
-{
-    Mix_HaltMusic();
-    const std::lock_guard closing(EffectCache::openingFiles());
-    device_->music.reset();
-}
-
-void Mixer::setMusicPaused(bool paused)
-{
-    if (paused)
-        Mix_PauseMusic();
-    else
-        Mix_ResumeMusic();
-}
-
-bool Mixer::isMusicPlaying() const
-{
-    return Mix_PlayingMusic() != 0;
-}
-
-void Mixer::setMusicVolume(float volume)
-{
-    Mix_VolumeMusic(toMixerVolume(volume));
+    if (forCaller_)
+        mix()->render(out, listener);
 }
 
 } // namespace engine
