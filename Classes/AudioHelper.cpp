@@ -1,9 +1,13 @@
 #include "AudioHelper.h"
 
 #include "DataHelper.h"
+#include "Sounds.h"
 #include "StoredKeys.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scheduler.h"
 
+#include <sstream>
 #include <utility>
 
 using namespace engine;
@@ -25,6 +29,19 @@ bool isAudible(float volume)
     return volume > 0;
 }
 
+/// Speech ducks all else under it, so that a child hears every word.
+std::set<std::string> spokenFiles()
+{
+    std::set<std::string> files;
+    const auto list = files::read(sounds::kSpokenFiles);
+    if (!list)
+        logError("%s: cannot be read", sounds::kSpokenFiles);
+    std::istringstream lines(list.value_or(""));
+    for (std::string line; std::getline(lines, line);)
+        files.insert(line);
+    return files;
+}
+
 } // namespace
 
 AudioHelper* AudioHelper::getInstance()
@@ -38,6 +55,7 @@ AudioHelper::AudioHelper()
 {
     audio.setMusicVolume(musicVolume);
     audio.setEffectsVolume(soundVolume);
+    audio.setSpokenFiles(spokenFiles());
 }
 
 AudioHelper::~AudioHelper()

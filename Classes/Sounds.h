@@ -28,4 +28,7 @@ inline constexpr auto kSquirt = "Sounds/Level1/Blood Squirt.mp3";
 inline constexpr auto kPrick = "Sounds/Level1/stab.mp3";
 inline constexpr auto kLabMusic = "Sounds/Public/bgm_ingame2.mp3";
 
+/// The baked list of the sounds that are speech, one a line.
+inline constexpr auto kSpokenFiles = "Sounds/spoken.txt";
+
 } // namespace sounds

@@ -34,18 +34,31 @@ Job jobFor(const sound::Recipe& recipe)
             .cost = costOf(recipe)};
 }
 
+/// The list of the files that are speech, one a line, for the game to duck the rest under them.
+Job listOfSpeech(const fs::path& folder, const std::string& files)
+{
+    return {.source = folder.string(),
+            .key = digest({kRevision, kSpokenFiles, files}),
+            .make = [files](const fs::path& output) { writeFile(outputPath(output, kSpokenFiles), files); }};
+}
+
 } // namespace
 
 void addSounds(const fs::path& folder, Bakery& bakery)
 {
+    std::string spoken;
     for (const fs::path& name : listFiles(folder)) {
         if (name.extension() != ".sounds")
             continue;
         bakery.attempt(folder / name, [&] {
-            for (const sound::Recipe& recipe : sound::readRecipes(folder / name))
+            for (const sound::Recipe& recipe : sound::readRecipes(folder / name)) {
                 bakery.add(jobFor(recipe));
+                if (recipe.kind == sound::Kind::voice)
+                    spoken += recipe.file + '\n';
+            }
         });
     }
+    bakery.add(listOfSpeech(folder, spoken));
 }
 
 } // namespace baker

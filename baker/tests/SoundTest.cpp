@@ -117,13 +117,15 @@ TEST_F(Sound, ALineSoundsTheSameWhateverWasSpokenBeforeIt)
 
 TEST_F(Sound, BakesTheSameBytesUntilATuneChanges)
 {
-    const std::string recipe = "effect \"Sounds/a b.mp3\" within 5\n 0 0 tune tune.abc\n 0 -9 swell 1 pinknoise";
+    const std::string recipe = "effect \"Sounds/a b.mp3\" within 5\n 0 0 tune tune.abc\n 0 -9 swell 1 pinknoise\n"
+                               "voice \"Sounds/hi.mp3\" within 2\n 0 0 hold 0.5 sine 220";
     const auto baked = [&] {
         EXPECT_THAT(bake(recipe), IsEmpty());
         return readFile(root / "out/Sounds/a b.mp3");
     };
     const std::string first = baked();
-    EXPECT_THAT(listFiles(root / "out"), ElementsAre("Sounds/a b.mp3"));
+    EXPECT_THAT(listFiles(root / "out"), ElementsAre("Sounds/a b.mp3", "Sounds/hi.mp3", "Sounds/spoken.txt"));
+    EXPECT_EQ(readFile(root / "out/Sounds/spoken.txt"), "Sounds/hi.mp3\n") << "the game ducks all else under speech";
     EXPECT_THAT(first.substr(0, 200), HasSubstr("LAME")) << "without this header a loop has a gap";
 
     fs::remove_all(root / "cache");

@@ -25,7 +25,10 @@ void passGuide(Harness& game, const std::string& stage)
 {
     auto& guide = game.waitFor<GuideLayer>();
     game.stage(stage);
-    game.tap(*guide.findUIChildByName("btn_skip"));
+    if (game.letsGuidesPlayOut())
+        game.waitForNo<GuideLayer>();
+    else
+        game.tap(*guide.findUIChildByName("btn_skip"));
 }
 
 KWTool& waitForTool(Harness& game, const std::string& name)

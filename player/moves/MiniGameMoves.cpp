@@ -16,6 +16,8 @@ using namespaceKW::KWWidgetLayer;
 namespace {
 
 constexpr float kLongestGame = 180;
+/// Long enough for every game's spoken tips.
+constexpr float kTipsSeconds = 8.5f;
 
 std::string textOf(const KWWidgetLayer& layer, const char* name)
 {
@@ -42,6 +44,8 @@ void passTips(Harness& game, const std::string& name)
 {
     waitForTips(game);
     game.stage(name + "-tips");
+    if (game.letsGuidesPlayOut())
+        game.wait(kTipsSeconds);
     game.tap(VisibleRect::center());
     game.stage(name + "-countdown");
     game.waitForNo<MiniTipsLayer>();

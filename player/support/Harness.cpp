@@ -41,7 +41,7 @@ void collectVisible(Node& node, std::string_view name, std::vector<Node*>& found
 
 } // namespace
 
-Harness::Harness(const Options& options)
+Harness::Harness(const Options& options) : letsGuidesPlayOut_(options.letsGuidesPlayOut)
 {
     setLogSink([this](LogLevel level, const std::string& line) {
         const std::lock_guard lock(logMutex_);

@@ -25,6 +25,9 @@ public:
         std::uint32_t seed = 1;
         /// A data folder that outlives this run; empty for a temporary one.
         std::string dataFolder;
+        /// The player lets every guide and tip run to its end, as a child who cannot read does, instead of tapping
+        /// it away.
+        bool letsGuidesPlayOut = false;
     };
 
     Harness() : Harness(Options{}) {}
@@ -39,6 +42,7 @@ public:
         return node;
     }
     engine::Scene& scene();
+    bool letsGuidesPlayOut() const { return letsGuidesPlayOut_; }
 
     /// Writes a small asset for one test and returns the name that loads it.
     std::string fixture(const std::string& name, const std::string& bytes) const;
@@ -134,6 +138,7 @@ private:
     static std::string describe(const std::type_info& type, const std::string& name);
     std::vector<engine::Node*> visibleNodes(std::string_view name);
 
+    const bool letsGuidesPlayOut_;
     TemporaryFolder temporary_;
     std::mutex logMutex_;
     std::vector<std::string> errors_;
