@@ -26,9 +26,6 @@ Size parseSize(const std::string& text)
         throw CLI::ValidationError("--size", text + " is not WIDTHxHEIGHT with sides of " +
                                                  std::to_string(kShortestSide) + " to " + std::to_string(kLongestSide));
     }
-    // A pixel's slack lets in the nearest whole size to either limit.
-    if (4 * (width - 1) > 3 * height || 20 * (width + 1) < 9 * height)
-        throw CLI::ValidationError("--size", text + " is not of a shape between 3:4 and 9:20");
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
@@ -41,7 +38,9 @@ std::variant<Options, int> parseOptions(int argc, char** argv)
     parser.footer("The mouse is your finger. Escape is the back key, which on the home screen asks whether to quit. To "
                   "shake, hold Space or shake the mouse.");
     const auto takeSize = [&](const std::string& text) { options.size = parseSize(text); };
-    parser.add_option_function<std::string>("--size", takeSize, "The window in pixels, from 3:4 to 9:20")
+    parser
+        .add_option_function<std::string>(
+            "--size", takeSize, "The window in pixels; the game is shown at the nearest shape from 3:4 to 9:20")
         ->option_text("WxH");
     parser.add_option("--data-dir", options.dataFolder, "Where progress and photos are kept")->option_text("DIR");
     parser.add_option("--seed", options.seed, "Makes the game's random choices repeatable")->option_text("N");

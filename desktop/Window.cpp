@@ -1,7 +1,9 @@
 #include "Window.h"
 
+#include "Framing.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/View.h"
 
 #include <SDL.h>
@@ -14,8 +16,6 @@ constexpr const char* kTitle = "Coral Clinic";
 /// Room for the title bar and the frame.
 constexpr int kDesktopMargin = 64;
 constexpr float kSmallestHeight = 240;
-/// A size counts as the user's choice once it has stood for this many frames.
-constexpr int kFramesToSettle = 20;
 
 int whole(float length)
 {
@@ -30,26 +30,13 @@ Size sizeOf(SDL_Window* window, void (*getter)(SDL_Window*, int*, int*))
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-float scaleToFit(Size shape, Size room)
-{
-    return std::min(room.width / shape.width, room.height / shape.height);
-}
-
-/// The largest rectangle of that shape in the middle of the room.
-Rect fitInto(Size shape, Size room)
-{
-    const Size fitted = shape * scaleToFit(shape, room);
-    const bool fills = room.width - fitted.width < 2 && room.height - fitted.height < 2; // But for rounding.
-    return Rect::around(room.center(), fills ? room : fitted);
-}
-
-float scaleToFitDesktop(Size shape)
+float scaleToFitDesktop(Size size)
 {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
         return 1;
-    return scaleToFit(shape,
-                      {static_cast<float>(desktop.w - kDesktopMargin), static_cast<float>(desktop.h - kDesktopMargin)});
+    const Size room{static_cast<float>(desktop.w - kDesktopMargin), static_cast<float>(desktop.h - kDesktopMargin)};
+    return std::min(room.width / size.width, room.height / size.height);
 }
 
 } // namespace
@@ -62,7 +49,7 @@ Window::~Window()
     SDL_Quit();
 }
 
-bool Window::open(Size shape, float largestScale, const SurfaceFormat& format)
+bool Window::open(Size size, Size picture, float largestScale, const SurfaceFormat& format)
 {
     // Left to choose, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
@@ -72,12 +59,12 @@ bool Window::open(Size shape, float largestScale, const SurfaceFormat& format)
         return false;
     }
 
-    shape_ = shape;
-    fittedSize_ = shape * std::min(largestScale, scaleToFitDesktop(shape));
-    if (!context_.emplace().open(kTitle, whole(fittedSize_.width), whole(fittedSize_.height),
+    shape_ = picture;
+    const Size fitted = size * std::min(largestScale, scaleToFitDesktop(size));
+    if (!context_.emplace().open(kTitle, whole(fitted.width), whole(fitted.height),
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, format))
         return false;
-    const Size smallest = shape * (std::min(kSmallestHeight, fittedSize_.height) / shape.height);
+    const Size smallest = picture * (std::min(kSmallestHeight, fitted.height) / picture.height);
     SDL_SetWindowMinimumSize(context_->getWindow(), whole(smallest.width), whole(smallest.height));
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput(); // Or a held Space would bring up an input method.
@@ -89,35 +76,29 @@ Rect Window::getPicture() const
     return fitInto(shape_, sizeOf(context_->getWindow(), SDL_GetWindowSize));
 }
 
-void Window::present()
+// The window keeps whatever size the user or the desktop gives it, and the picture fits in.
+void Window::present(Texture* backdrop)
 {
-    keepShape();
-    const Rect viewport = fitInto(shape_, sizeOf(context_->getWindow(), SDL_GL_GetDrawableSize));
+    const Size surface = sizeOf(context_->getWindow(), SDL_GL_GetDrawableSize);
+    const Rect viewport = fitInto(shape_, surface);
+    const bool framed = backdrop && viewport.size != surface;
+    if (framed)
+        drawBackdrop(*backdrop, surface);
     Renderer& renderer = Renderer::get();
-    renderer.drawOn({.viewport = viewport, .points = View::get().getSize()}, kBlack, [&] { renderer.drawScene(); });
+    const Size points = View::get().getSize();
+    // Clearing would clear the backdrop too, so the picture starts from black by a fill of its own.
+    renderer.drawOn({.viewport = viewport, .points = points}, framed ? std::nullopt : std::optional(kBlack), [&] {
+        if (framed)
+            renderer.fill({{}, points}, {}, kBlack);
+        renderer.drawScene();
+    });
     SDL_GL_SwapWindow(context_->getWindow());
 }
 
-/// Once a resize has come to rest, the side that was changed less follows the other. Until then, and where the desktop
-/// decides the size, black bars fill the difference.
-void Window::keepShape()
+void Window::drawBackdrop(Texture& backdrop, Size surface)
 {
-    SDL_Window* window = context_->getWindow();
-    const Size size = sizeOf(window, SDL_GetWindowSize);
-    if (std::exchange(size_, size) != size)
-        framesAtSize_ = 0;
-    if (framesAtSize_ > kFramesToSettle || ++framesAtSize_ <= kFramesToSettle)
-        return;
-    if (getPicture().size == size) {
-        fittedSize_ = size;
-        return;
-    }
-    if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) ||
-        std::exchange(refusedSize_, size) == size)
-        return;
-
-    const bool widthLeads = std::abs(size.width - fittedSize_.width) > std::abs(size.height - fittedSize_.height);
-    const float scale = widthLeads ? size.width / shape_.width : size.height / shape_.height;
-    const Size wanted = shape_ * std::min(scale, scaleToFitDesktop(shape_));
-    SDL_SetWindowSize(window, whole(wanted.width), whole(wanted.height));
+    Renderer& renderer = Renderer::get();
+    renderer.drawOn({.viewport = {{}, surface}, .points = surface}, kBlack, [&] {
+        renderer.drawTexture(backdrop, {{}, {1, 1}}, coverWith(backdrop.getSize(), surface), {}, kWhite);
+    });
 }

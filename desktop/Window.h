@@ -5,28 +5,29 @@
 
 #include <optional>
 
-/// The game's window. It shows the view whole and undistorted, whatever size it is given.
+namespace engine {
+class Texture;
+}
+
+/// The game's window. It shows the game's picture whole and undistorted in its middle, whatever size the window is
+/// given, and a backdrop round it where the window is of another shape.
 class Window {
 public:
     Window() = default;
     ~Window();
 
-    /// Opens a window of that shape which fits the desktop and is at most `largestScale` times that size. A failure is
-    /// logged.
-    bool open(engine::Size shape, float largestScale, const engine::SurfaceFormat& format);
+    /// Opens a window of that size, shrunk to fit the desktop and grown up to `largestScale` times, for a picture of
+    /// that shape. A failure is logged.
+    bool open(engine::Size size, engine::Size picture, float largestScale, const engine::SurfaceFormat& format);
 
     /// Where the game lies in the window, in the units of SDL's events.
     engine::Rect getPicture() const;
-    /// Draws the visible scene and shows it.
-    void present();
+    /// Draws the visible scene, and the backdrop if there is one, and shows them.
+    void present(engine::Texture* backdrop);
 
 private:
-    void keepShape();
+    void drawBackdrop(engine::Texture& backdrop, engine::Size surface);
 
     std::optional<engine::Context> context_;
     engine::Size shape_;
-    engine::Size size_;
-    engine::Size fittedSize_;  // The last size that had the game's shape.
-    engine::Size refusedSize_; // One that the desktop may insist on.
-    int framesAtSize_ = 0;
 };

@@ -2,6 +2,7 @@
 #include "App/GameApplication.h"
 #include "App/StartScreens.h"
 #include "Controls.h"
+#include "Framing.h"
 #include "Options.h"
 #include "Pacer.h"
 #include "Window.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Runtime.h"
 
@@ -23,6 +25,8 @@ namespace {
 
 /// Without a size from the user, the window may grow until it shows every pixel of the pictures.
 constexpr float kLargestDefaultScale = 2;
+/// Round the picture, in a window of another shape.
+constexpr auto kBackdrop = "window_backdrop.jpg";
 
 /// The resources lie beside the program, wherever it is started from.
 std::optional<std::string> findResources()
@@ -48,6 +52,7 @@ void runHeadless(const Options& options)
 
 void runInWindow(const Options& options, Window& window, Application& application)
 {
+    const Ref<Texture> backdrop = TextureCache::get().load(kBackdrop);
     const auto now = std::chrono::steady_clock::now;
     Controls controls(application);
     Pacer pacer(now());
@@ -63,7 +68,7 @@ void runInWindow(const Options& options, Window& window, Application& applicatio
             Director::get().step();
         }
         if (!controls.isInBackground())
-            window.present();
+            window.present(backdrop);
     }
 }
 
@@ -82,12 +87,14 @@ bool play(const Options& options)
 
     GameApplication application;
     const Size size = options.size.value_or(kDesignSize);
+    const Size picture = pictureShapeFor(size);
     Window window; // Outlives the runtime, whose textures live in its context.
-    if (options.headless ? !Context::ensure()
-                         : !window.open(size, options.size ? 1 : kLargestDefaultScale, application.getSurfaceFormat()))
+    if (options.headless
+            ? !Context::ensure()
+            : !window.open(size, picture, options.size ? 1 : kLargestDefaultScale, application.getSurfaceFormat()))
         return false;
 
-    const Runtime runtime({*resources, options.dataFolder, size});
+    const Runtime runtime({*resources, options.dataFolder, picture});
     if (options.seed)
         Random::get().seed(*options.seed);
     if (options.headless)

@@ -5,6 +5,7 @@
 #include "support/Pictures.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -28,6 +29,32 @@ protected:
         const int status = std::system(command.c_str());
         log = *files::read(home.path() + "log");
         return status == 0;
+    }
+
+    struct Seen {
+        std::string geometry;
+        std::optional<Image> window;
+    };
+    /// Opens the program in a real window on a virtual desktop of 1600x1300, and runs `then` in the shell on the
+    /// window `$win`, as the user or the desktop would. Gives the window's size and pixels after that.
+    Seen openWindow(const std::string& arguments, const std::string& then = "")
+    {
+        const std::string script = "'" + program + "' --frames 400 " + arguments + " >out 2>log &\n" +
+                                   "game=$!\n"
+                                   "win=$(timeout 20 xdotool search --sync --name 'Coral Clinic' | head -n 1)\n"
+                                   "sleep 1\n" +
+                                   then +
+                                   "\n"
+                                   "xdotool getwindowgeometry --shell $win | grep -E 'WIDTH|HEIGHT' >geometry\n"
+                                   "import -window $win window.png\n"
+                                   "wait $game\n";
+        std::ofstream(home.path() + "window.sh") << script;
+        const std::string command =
+            "cd '" + home.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+            "HOME=\"$PWD\" ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1600x1300x24' " + "sh window.sh";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        log = *files::read(home.path() + "log");
+        return {*files::read(home.path() + "geometry"), Image::load(home.path() + "window.png")};
     }
 
     void expectOneError(const std::string& reason)
@@ -80,6 +107,35 @@ TEST_F(Program, RunsInARealWindowWithOrWithoutASoundDevice)
         EXPECT_THAT(log, Not(HasSubstr("error")));
         expectFinishedLoadingScreen(shape);
     }
+}
+
+// A window of another shape than the game's shows the game at the nearest shape it has, with a backdrop round it.
+TEST_F(Program, ShowsTheGameWholeInAWindowOfAnyShape)
+{
+    const struct {
+        Size window;
+        Size picture;
+    } cases[] = {{{1280, 720}, {540, 720}}, {{300, 960}, {300, 667}}};
+    for (const auto& [window, picture] : cases) {
+        ASSERT_TRUE(run("--headless --frames 70 --screenshot shot.png --size " + testing::PrintToString(window)))
+            << log;
+        expectFinishedLoadingScreen(picture);
+    }
+
+    const Seen wide = openWindow("--size 1280x720");
+    EXPECT_THAT(log, Not(HasSubstr("error")));
+    EXPECT_EQ(wide.geometry, "WIDTH=1280\nHEIGHT=720\n");
+    ASSERT_TRUE(wide.window);
+    EXPECT_EQ(std::ranges::count(wide.window->pixels(), kBlack), 0) << "black bars beside the picture";
+}
+
+// A tall window that the user makes wide and low stays as the user made it, and does not grow off the desktop.
+TEST_F(Program, KeepsTheSizeThatTheUserGivesItsWindow)
+{
+    const Seen resized = openWindow("--size 540x1200", "xdotool windowsize $win 1200 600\nsleep 1");
+    EXPECT_EQ(resized.geometry, "WIDTH=1200\nHEIGHT=600\n");
+    ASSERT_TRUE(resized.window);
+    EXPECT_EQ(std::ranges::count(resized.window->pixels(), kBlack), 0) << "black bars beside the picture";
 }
 
 TEST_F(Program, KeepsItsDataWhereTheUserWantsIt)
@@ -138,8 +194,8 @@ TEST_F(Program, ExplainsItsOptionsAndRefusesBadOnes)
     EXPECT_TRUE(run("--help"));
     EXPECT_THAT(*files::read(home.path() + "out"), HasSubstr("--screenshot"));
 
-    for (const std::string option : {"--colour", "--size 640", "--size 640x960x2", "--size 0x0", "--size 960x640",
-                                     "--size 300x960", "--start nowhere", "--frames -1", "--seed many"}) {
+    for (const std::string option : {"--colour", "--size 640", "--size 640x960x2", "--size 0x0", "--size 100x960",
+                                     "--start nowhere", "--frames -1", "--seed many"}) {
         EXPECT_FALSE(run("--headless " + option)) << option;
         expectOneError(option.substr(0, option.find(' ')));
     }
