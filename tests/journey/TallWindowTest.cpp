@@ -8,10 +8,14 @@
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "engine/tilemap/TileMap.h"
+#include "moves/ClimbingMoves.h"
 #include "moves/Journey.h"
+#include "moves/RacingMoves.h"
+#include "moves/TilesMoves.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <typeinfo>
 
@@ -58,14 +62,48 @@ Rect paintedBox(const Node& node)
 }
 
 /// Whether the node is a piece of a larger picture that reaches into the design box, as the tiles of a map or the
-/// parts of a figure do: such scenery fills whatever window it is in.
-bool belongsToScenery(const Node& node, const Rect& designBox)
+/// parts of a figure are.
+bool isPieceOfPictureIn(const Node& node, const Rect& designBox)
 {
     for (const Node* each = node.getParent(); each; each = each->getParent()) {
         if (paintedBox(*each).intersects(designBox))
             return true;
     }
     return false;
+}
+
+struct Painted {
+    std::string key;
+    Rect box;
+    bool scenery = false;
+};
+
+/// What the player sees now; scenery is marked as such in the design box, and needs to spread from there.
+std::vector<Painted> seenPictures(Harness& game, const Rect& designBox)
+{
+    std::vector<Painted> seen;
+    for (const Node* node : game.allShown()) {
+        const Rect box = paintedBox(*node);
+        if (box.size.area() > 0 && isSeen(*node))
+            seen.push_back({keyOf(*node), box, box.intersects(designBox) || isPieceOfPictureIn(*node, designBox)});
+    }
+    return seen;
+}
+
+/// Scenery fills whatever window it is in: the pictures that reach into the design box, their pieces, and the runs of
+/// like pictures that continue them beyond its edge, as the lengths of a tree trunk do.
+void spreadScenery(std::vector<Painted>& pictures)
+{
+    for (bool spread = true; std::exchange(spread, false);) {
+        for (Painted& picture : pictures) {
+            if (picture.scenery)
+                continue;
+            picture.scenery = std::ranges::any_of(pictures, [&](const Painted& other) {
+                return other.scenery && other.key == picture.key && other.box.intersects(picture.box);
+            });
+            spread |= picture.scenery;
+        }
+    }
 }
 
 using Pictures = std::map<std::string, int>;
@@ -75,10 +113,9 @@ Pictures waitingAboveOrBelow(Harness& game)
 {
     const Rect window = View::get().getBounds();
     Pictures waiting;
-    for (const Node* node : game.allShown()) {
-        const Rect box = paintedBox(*node);
-        if (box.size.area() > 0 && isSeen(*node) && (box.minY() >= window.maxY() || box.maxY() <= window.minY()))
-            ++waiting[keyOf(*node)];
+    for (const Painted& picture : seenPictures(game, window)) {
+        if (picture.box.minY() >= window.maxY() || picture.box.maxY() <= window.minY())
+            ++waiting[picture.key];
     }
     return waiting;
 }
@@ -87,25 +124,39 @@ Pictures waitingAboveOrBelow(Harness& game)
 Pictures seenOffTheDesignBox(Harness& game)
 {
     const Rect window = View::get().getBounds();
-    const Rect designBox{AdapterScreen::getInstance()->designOffset, kDesignSize};
+    std::vector<Painted> pictures = seenPictures(game, {AdapterScreen::getInstance()->designOffset, kDesignSize});
+    spreadScenery(pictures);
     Pictures seen;
-    for (const Node* node : game.allShown()) {
-        const Rect box = paintedBox(*node);
-        if (box.size.area() > 0 && isSeen(*node) && box.intersects(window) && !box.intersects(designBox) &&
-            !belongsToScenery(*node, designBox))
-            ++seen[keyOf(*node)];
+    for (const Painted& picture : pictures) {
+        if (!picture.scenery && picture.box.intersects(window))
+            ++seen[picture.key];
     }
     return seen;
 }
 
-/// Plays the whole game in that window, and notes at each stage what the look finds.
+/// The games that only a start screen leads to.
+constexpr std::pair<const char*, MiniGameResult (*)(Harness&)> kFurtherGames[] = {
+    {"racing", playRacingGame}, {"climbing", playClimbingGame}, {"tiles", playTilesGame}};
+
+/// Plays the whole game in that window, and the further games, and notes at each stage what the look finds.
 std::map<std::string, Pictures> lookAtEveryStage(Size window, Pictures (*look)(Harness&))
 {
-    Game game({.window = window});
     std::map<std::string, Pictures> found;
-    game.onStage = [&](const std::string& stage) { found[stage] = look(game); };
-    for (const Leg& leg : journey())
-        leg.play(game);
+    const auto watch = [&](Game& game) {
+        game.onStage = [&found, &game, look](const std::string& stage) { found[stage] = look(game); };
+    };
+    {
+        Game game({.window = window});
+        watch(game);
+        for (const Leg& leg : journey())
+            leg.play(game);
+    }
+    for (const auto& [screen, play] : kFurtherGames) {
+        Game game({.window = window});
+        watch(game);
+        game.start(screen);
+        play(game);
+    }
     return found;
 }
 
