@@ -10,7 +10,6 @@ import re
 import sys
 from pathlib import Path
 
-ROOTS = ["Classes", "platform", "desktop", "baker", "bench", "player", "tests"]
 # The include paths that the build gives, in its order.
 SEARCH = ["Classes", "platform", "desktop", "baker", "player", "tests"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
@@ -26,8 +25,10 @@ def resolve(source: Path, name: str, top: Path):
 
 def folder_edges(top: Path):
     edges = {}
-    for root in ROOTS:
-        for source in (top / root).rglob("*"):
+    # Every folder of the project but the builds' and the hidden ones.
+    roots = [p for p in top.iterdir() if p.is_dir() and p.name != "build" and not p.name.startswith(".")]
+    for root in roots:
+        for source in root.rglob("*"):
             if source.suffix not in (".cpp", ".h"):
                 continue
             here = source.parent.resolve().relative_to(top)
