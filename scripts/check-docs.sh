@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every command of the shell blocks in docs/ from the project's root, as written, each for at most LIMIT seconds
 # (30 unless given). One that is still going by then, such as a long run of the monkey, has started well and is stopped
-# with all it started; one that ends with an error fails the check. Both builds must be there.
+# with all it started; one that ends with an error fails the check. Every build must be there.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 limit=${1:-30}
