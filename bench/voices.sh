@@ -40,9 +40,9 @@ in_parallel() {
 
 measure_line() {
     local raw=(-t f32 -r 44100 -c 2) wav=(-r 16000 -c 1 -b 16)
-    sox "${raw[@]}" "$1-say.raw" "${wav[@]}" "$1-say.wav"
-    sox "${raw[@]}" "$1-princess.raw" "${wav[@]}" "$1-princess.wav"
-    sox "${raw[@]}" "$1-say.raw" "${wav[@]}" "$1-faster.wav" speed 1.12
+    sox -R "${raw[@]}" "$1-say.raw" "${wav[@]}" "$1-say.wav"
+    sox -R "${raw[@]}" "$1-princess.raw" "${wav[@]}" "$1-princess.wav"
+    sox -R "${raw[@]}" "$1-say.raw" "${wav[@]}" "$1-faster.wav" speed 1.12
     for voice in "${voices[@]}"; do
         praat --run bench/voices/measure.praat "$1-$voice.wav" 6000 >"$1-$voice.frames"
         hear "$1-$voice.wav" >"$1-$voice.heard"
