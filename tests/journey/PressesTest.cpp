@@ -75,6 +75,14 @@ const Press kPresses[] = {
      [](Game& game) { pickUpTool(game, "weatherglass"); }, sounds::kPickUp},
     {"picking up level 3's tourniquet", [](Game& game) { startStep(game, "level3", 3); },
      [](Game& game) { pickUpTool(game, "tourniquet"); }, sounds::kPickUp},
+    {"picking up level 3's tweezers with the cotton",
+     [](Game& game) {
+         startStep(game, "level3", 1);
+         tapTool(game, "vial");
+         brewPotion(game, "level3");
+         useTool(game, "tweezers");
+     },
+     [](Game& game) { game.press(game.waitFor("dryCotton").getWorldCenter()); }, sounds::kPickUp},
     {"tapping level 3's plasters", [](Game& game) { startStep(game, "level3", 4); },
      [](Game& game) { tapTool(game, "paste"); }, sounds::kPickUp},
     {"picking up level 1's spray head",

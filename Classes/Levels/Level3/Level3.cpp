@@ -178,7 +178,14 @@ void Level3::setupTweezers()
     tweezersSprite->setName("dryCotton");
     tweezersSprite->setPosition(getToolByName(kCottonBall)->getWorldCenter() + kAboveCottonBall);
     tweezersSprite->setTouchEnable({
-        .began = [this](const Touch& touch) { return tweezersSprite->containsWorldPoint(touch.location); },
+        .began =
+            [this](const Touch& touch) {
+                // They are picked up again, with the cotton, and click as a tool does.
+                const bool hit = tweezersSprite->containsWorldPoint(touch.location);
+                if (hit)
+                    playSound(sounds::kPickUp);
+                return hit;
+            },
         .moved =
             [this](const Touch& touch) {
                 tweezersSprite->setPosition(tweezersSprite->getPosition() + touch.delta());
