@@ -334,8 +334,7 @@ TEST(BloodTestWithoutAToolTable, CanStillBeSkippedToTheEnd)
         game.loseResource(format("Levels/Level3/level1_%d_tools.csv", broken));
         game.start("level3");
         game.wait(6); // Until the guide has gone.
-        for (int step = 1; step <= 5; ++step)
-            skipStep(game);
+        skipEveryStep(game);
         game.waitFor<MapScene>();
         EXPECT_FALSE(game.takeErrors().empty()) << broken;
     }
