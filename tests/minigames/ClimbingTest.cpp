@@ -2,6 +2,7 @@
 #include "MiniGames/Climbing/TreeSegment.h"
 #include "MiniGames/MiniGameTable.h"
 #include "SavedGame.h"
+#include "engine/scene/Director.h"
 #include "layers/VisibleRect.h"
 #include "moves/ClimbingMoves.h"
 #include "support/Game.h"
@@ -120,6 +121,27 @@ TEST_F(ClimbingGame, AFruitReachedAfterTheTimeCountsForNothing)
     tapAtTheLastMoment(false);
     EXPECT_EQ(waitForGameOver(game, "climbing-late"), (MiniGameResult{score, score, score / 50 * 10}));
     EXPECT_EQ(shownScore(game), score);
+}
+
+TEST_F(ClimbingGame, FastTapsNeverBringTheMixToFullScale)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    ASSERT_TRUE(Audio::get().openDevice(Audio::Mixing::byCaller));
+    int loudest = 0;
+    game.frame = [&] {
+        Director::get().step();
+        std::array<std::int16_t, 2 * 44100 / kStepsPerSecond> heard;
+        Audio::get().render(heard);
+        for (const std::int16_t sample : heard)
+            loudest = std::max(loudest, std::abs(int{sample}));
+    };
+    // Each tap jumps, and each landing bites: the sounds pile up.
+    for (int branch = 0; branch < 30 && game.shown<Squirrel>(); ++branch)
+        tapBesideTree(game, isNextBranchLeft(game));
+    game.wait(0.5f);
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_GT(loudest, 16384) << "the jumps and bites are heard";
+    EXPECT_LT(loudest, 31656) << "the mix comes within 0.3 dB of full scale";
 }
 
 TEST_F(ClimbingGame, AMissAfterTheTimeIsNoFall)
