@@ -254,8 +254,10 @@ TEST_F(AudioDeviceTest, AnEffectDecodedInTheBackgroundArrivesInALaterFrame)
     constexpr std::size_t kToneBytes = kToneSamples * sizeof(Sample);
     EffectCache cache(2 * kToneBytes);
     const std::string noise = game.fixture("noise.mp3", "not a sound at all");
-    cache.loadInBackground(tone(1));
-    cache.loadInBackground(tone(1));
+    // Written once: a second writing could cut the file short while the first decoding reads it.
+    const std::string one = tone(1);
+    cache.loadInBackground(one);
+    cache.loadInBackground(one);
     cache.loadInBackground(noise);
     EXPECT_EQ(cache.bytes(), 0u);
     EXPECT_TRUE(game.takeErrors().empty());
