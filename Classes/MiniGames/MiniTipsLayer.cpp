@@ -119,7 +119,6 @@ void MiniTipsLayer::playEnterAnim()
 {
     playSound(sounds::kPopupOpen);
     // The lines start as soon as the box has grown, and a voice still to be decoded then would hold that frame up.
-    // Not sooner: a sound being decoded keeps the game's music from starting.
     for (const char* path : MINI_TIPS_VOICE.at(gameIndex)) {
         if (*path)
             AudioHelper::getInstance()->preloadSound(path);
