@@ -96,6 +96,9 @@ struct BufferMapping {
     {
         if (!SDL_GL_ExtensionSupported("GL_EXT_map_buffer_range") || !SDL_GL_ExtensionSupported("GL_OES_mapbuffer"))
             return {};
+        // Drivers without the extensions are rare on desktops; this lets their path be taken and tested anywhere.
+        if (SDL_GetHintBoolean(Batcher::kCopyVerticesHint, SDL_FALSE))
+            return {};
         return {
             reinterpret_cast<PFNGLMAPBUFFERRANGEEXTPROC>(SDL_GL_GetProcAddress("glMapBufferRangeEXT")),
             reinterpret_cast<PFNGLFLUSHMAPPEDBUFFERRANGEEXTPROC>(SDL_GL_GetProcAddress("glFlushMappedBufferRangeEXT")),

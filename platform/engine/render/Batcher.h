@@ -31,10 +31,14 @@ struct Quad {
 /// Where the driver lends out its vertex memory, quads are written straight into it. Batches follow one another along
 /// a buffer without waiting for the driver, since none is written where an earlier one lies. Once half of it is used,
 /// the next buffer of a round of them takes over; it is lent out as usual, so that the driver first finishes drawing
-/// what it held, which it has long done in all but the fullest frames. Elsewhere quads are collected here and copied
-/// to the driver at the flush.
+/// what it held, which it has long done in all but the fullest frames. Elsewhere, or when told to, quads are collected
+/// here and copied to the driver at the flush.
 class Batcher {
 public:
+    /// An SDL hint, or an environment variable of that name: when it is 1, vertices are copied to the driver even where
+    /// they could be written in place.
+    static constexpr const char* kCopyVerticesHint = "CORAL_COPY_VERTICES";
+
     /// For quads of plain colour.
     static constexpr unsigned kNoTexture = 0;
 
