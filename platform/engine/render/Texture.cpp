@@ -3,6 +3,7 @@
 #include "engine/core/BackgroundLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Pieces.h"
+#include "engine/render/DriverMemory.h"
 
 #include <GLES2/gl2.h>
 #include <algorithm>
@@ -193,15 +194,20 @@ void Texture::decodeInBackground()
     if (bytes_ > 0 || decoding_)
         return;
     const auto decoding = decoding_ = std::make_shared<Decoding>(file_, pixelSize_);
-    BackgroundLoader::get().submit([decoding] { decoding->run(); },
-                                   [this, decoding, watched = Weak<Object>(this)] {
-                                       if (watched.get() && decoding_ == decoding) {
-                                           finishDecoding();
-                                           toUploadAhead.emplace_back(this);
-                                       } else if (!decoding->taken) {
-                                           undrawnBytes += bytesFor(decoding->pixels->premultiplied.getSize());
-                                       }
-                                   });
+    BackgroundLoader::get().submit(
+        [decoding] {
+            decoding->run();
+            driverMemory::prepare(bytesFor(decoding->size));
+        },
+        [this, decoding, watched = Weak<Object>(this)] {
+            if (watched.get() && decoding_ == decoding) {
+                finishDecoding();
+                toUploadAhead.emplace_back(this);
+            } else if (!decoding->taken) {
+                undrawnBytes += bytesFor(decoding->pixels->premultiplied.getSize());
+                driverMemory::forget(bytesFor(decoding->size));
+            }
+        });
 }
 
 void Texture::finishDecoding()
@@ -239,6 +245,7 @@ void Texture::makeStorage(const Color* pixels)
         glGenTextures(1, &handle_);
     applySampling();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelSize_.width, pixelSize_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    driverMemory::forget(bytesFor(pixelSize_));
 }
 
 void Texture::uploadPixels(const Color* pixels)
