@@ -32,7 +32,7 @@ public:
     /// The size of all cached samples.
     std::size_t bytes() const;
 
-    /// Held while a file is opened for playing or decoding: the mixer's decoders share state between threads.
+    /// Held while a file is opened for decoding: SDL_mixer's decoders share state between threads.
     static std::mutex& openingFiles();
 
 private:

@@ -72,8 +72,11 @@ void Mix::playMusic(SoundId id, std::unique_ptr<MusicStream> track)
 
 void Mix::stopMusic()
 {
-    for (Track& track : tracks_)
+    for (Track& track : tracks_) {
+        // A paused track that has faded out is no longer mixed, and so would never see its fade end.
+        track.ended |= track.paused && track.fade.value() == 0;
         leave(track, kMusicFade);
+    }
 }
 
 void Mix::setMusicPaused(bool paused)
