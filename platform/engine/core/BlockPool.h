@@ -18,6 +18,8 @@ std::byte* takeBlockRun();
 ///
 /// A run is as large as a huge page, so that a walk over thousands of objects does not wait to translate the address
 /// of each small page it reaches; its blocks are handed out from the front, so that only what is used is touched.
+/// Both tell at 100,000 sprites: without the rasteriser, sprites from the global allocator took 3.0 times the sprite
+/// benchmark's floor, sprites from runs on small pages 2.9 times, and on huge pages 2.4 times.
 ///
 /// Under the address sanitizer every block comes from the global allocator, which can then tell a freed one.
 template <std::size_t kSize, std::size_t kAlignment>
