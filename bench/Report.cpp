@@ -48,7 +48,7 @@ constexpr Column kColumns[] = {
     {"own work", "p99 ms", 2, 1, percentile<&FrameCost::ownMilliseconds, 99>, 0.5},
     {"frame", "median ms", 1, {}, percentile<&FrameCost::wholeMilliseconds, 50>},
     {"frame", "p99 ms", 1, 16.7, percentile<&FrameCost::wholeMilliseconds, 99>},
-    {"frame", "worst ms", 1, {}, percentile<&FrameCost::wholeMilliseconds, 100>, 8},
+    {"frame", "worst ms", 1, 17, percentile<&FrameCost::wholeMilliseconds, 100>, 8},
     {"all cores", "p99 ms", 1, {}, percentile<&FrameCost::processorMilliseconds, 99>},
     {"pictures", "waited ms", 1, {}, sum<&FrameCost::pictureWaitMilliseconds>},
     {"draw calls", "most", 0, 50, percentile<&FrameCost::drawCalls, 100>},
