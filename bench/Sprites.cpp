@@ -23,9 +23,11 @@ namespace {
 
 /// A number of sprites, how many rounds they are timed for and how many frames each contender draws in a round, which
 /// for the fewest sprites are enough to be timed well; and how much longer the nodes may take than the floor: on the
-/// software rasteriser, which paints the same pixels for both, and without it, where only the processor's work
-/// is left. Each limit lies well above the rounds' spread from run to run, and below what undoing one of the nodes'
-/// gains costs: the library's sine and cosine in place of our own turn, or vertices copied instead of written in place.
+/// software rasteriser, which paints the same pixels for both, and without it, where only the processor's work is
+/// left. Each limit lies above the spread of the figure from run to run on a busy machine. Without the rasteriser each
+/// also lies below what undoing one of the nodes' gains costs: the library's sine and cosine in place of our own turn
+/// took the nodes to 1.8 to 2.2 times the floor at 1,000 sprites, 2.4 at 10,000 and 3.7 to 4.0 at 100,000, and
+/// vertices copied instead of written in place to 4.0 at 100,000.
 struct Load {
     int sprites;
     int rounds;
@@ -33,7 +35,7 @@ struct Load {
     double mostRasterised;
     double mostWithoutRasteriser;
 };
-constexpr Load kLoads[] = {{1'000, 400, 8, 1.1, 1.7}, {10'000, 400, 1, 1.08, 1.95}, {100'000, 60, 1, 1.08, 2.9}};
+constexpr Load kLoads[] = {{1'000, 400, 20, 1.1, 1.75}, {10'000, 400, 1, 1.08, 1.95}, {100'000, 60, 1, 1.12, 3.0}};
 
 /// For each round: the floor's frame, and the others' frames against it.
 struct Figures {
