@@ -180,8 +180,12 @@ bool check(const std::string& folder)
 {
     const Log log = readLog(folder + "/sounds.log");
     // A log that a change has left unreadable would otherwise pass.
-    if (std::ranges::none_of(log.stretches, [](const Stretch& stretch) { return stretch.kind == "speech"; }))
-        throw std::runtime_error(folder + "/sounds.log: no voice was heard");
+    for (const std::string kind : {"music", "effect", "speech"}) {
+        if (std::ranges::none_of(log.stretches, [&](const Stretch& stretch) { return stretch.kind == kind; }))
+            throw std::runtime_error(folder + "/sounds.log: no " + kind + " was heard");
+    }
+    if (log.starts.empty())
+        throw std::runtime_error(folder + "/sounds.log: nothing was started");
     const auto mix = readWave(folder + "/mix.wav");
     Verdict verdict;
     checkSteps(log, verdict);
