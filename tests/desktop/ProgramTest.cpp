@@ -36,18 +36,27 @@ protected:
         std::optional<Image> window;
     };
     /// Opens the program in a real window on a virtual desktop of 1600x1300, and runs `then` in the shell on the
-    /// window `$win`, as the user or the desktop would. Gives the window's size and pixels after that.
+    /// window `$win`, as the user or the desktop would. Gives the window's size and pixels once it shows no black, or
+    /// as it is after 15 s: a loaded machine may take seconds to draw its first frame.
     Seen openWindow(const std::string& arguments, const std::string& then = "")
     {
-        const std::string script = "'" + program + "' --frames 400 " + arguments + " >out 2>log &\n" +
+        const std::string script = "'" + program + "' " + arguments + " >out 2>log &\n" +
                                    "game=$!\n"
                                    "win=$(timeout 20 xdotool search --sync --name 'Coral Clinic' | head -n 1)\n"
                                    "sleep 1\n" +
                                    then +
                                    "\n"
+                                   "for try in $(seq 30); do\n"
+                                   "  import -window $win window.png\n"
+                                   "  black=$(convert window.png -fill white +opaque black -negate "
+                                   "-format '%[fx:round(mean*w*h)]' info:)\n"
+                                   "  [ \"$black\" = 0 ] && break\n"
+                                   "  sleep 0.5\n"
+                                   "done\n"
                                    "xdotool getwindowgeometry --shell $win | grep -E 'WIDTH|HEIGHT' >geometry\n"
-                                   "import -window $win window.png\n"
-                                   "wait $game\n";
+                                   "kill $game\n"
+                                   "wait $game\n"
+                                   "true\n";
         std::ofstream(home.path() + "window.sh") << script;
         const std::string command =
             "cd '" + home.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
