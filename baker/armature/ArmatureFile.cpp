@@ -11,7 +11,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::string_view kRevision = "armature 3";
+constexpr std::string_view kRevision = "armature 5";
 constexpr size_t kFrameNameLength = 12;
 
 /// Without the noise of the last binary digits.

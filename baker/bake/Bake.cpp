@@ -4,10 +4,17 @@
 #include "bake/Catalog.h"
 #include "bake/DataFiles.h"
 #include "core/Text.h"
+#include "picture/Image.h"
 #include "sound/Sounds.h"
 
 namespace baker {
 namespace {
+
+/// Whether the bake made the picture, whole or in bands.
+bool isMade(const fs::path& picture, const Bakery& bakery)
+{
+    return bakery.outputs().contains(picture.string()) || bakery.outputs().contains(bandFile(picture, 1).string());
+}
 
 void checkDataFiles(const std::vector<DataFile>& files, const Catalog& catalog, Bakery& bakery)
 {
@@ -21,8 +28,7 @@ void checkDataFiles(const std::vector<DataFile>& files, const Catalog& catalog, 
         bakery.attempt(file.source, [&] {
             for (const std::string& name : picturesNamedIn(file.source)) {
                 const fs::path beside = (file.name.parent_path() / name).lexically_normal();
-                if (allIsBaked && !frames.contains(name) && !bakery.outputs().contains(name) &&
-                    !bakery.outputs().contains(beside))
+                if (allIsBaked && !frames.contains(name) && !isMade(name, bakery) && !isMade(beside, bakery))
                     bakery.refuse(file.source, "unknown picture " + quote(name));
             }
         });

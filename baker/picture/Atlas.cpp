@@ -168,7 +168,7 @@ void writeIndexed(const fs::path& index, const Image& image, const std::string& 
                   const std::string& content)
 {
     const fs::path png = fs::path(index).replace_extension(".png");
-    image.save(png);
+    image.saveForGame(png);
     writeFile(index, '<' + tag + " image=" + quote(escapeXml(png.filename().string())) + attributes + ">\n" + content +
                          "</" + tag + ">\n");
 }

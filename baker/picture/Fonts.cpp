@@ -9,7 +9,7 @@
 namespace baker {
 namespace {
 
-constexpr std::string_view kRevision = "font 3";
+constexpr std::string_view kRevision = "font 5";
 
 void writeFont(const Font& font, const std::vector<Job>& renderJobs, const fs::path& file, Bakery& bakery)
 {

@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kJpegQuality = "92";
 constexpr int kPngCompression = 3;
+/// About what one of the game's threads decodes while another starts.
+constexpr int kBandPixels = 1 << 19;
 
 void appendPixel(std::vector<guchar>& bytes, uint32_t pixel, bool onWhite)
 {
@@ -95,6 +97,11 @@ std::string encodePng(const guchar* bytes, int width, int height)
 
 } // namespace
 
+fs::path bandFile(const fs::path& picture, int band)
+{
+    return picture.parent_path() / (picture.stem().string() + "-band" + std::to_string(band) + ".png");
+}
+
 Image::Image(int width, int height) : Image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
 
 Image::Image(cairo_surface_t* surface) : surface_(surface, cairo_surface_destroy)
@@ -133,6 +140,17 @@ void Image::save(const fs::path& path) const
         g_object_unref);
     if (!gdk_pixbuf_save(pixbuf.get(), path.c_str(), "jpeg", nullptr, "quality", kJpegQuality, nullptr))
         throw std::runtime_error("cannot write " + path.string());
+}
+
+void Image::saveForGame(const fs::path& path) const
+{
+    const int64_t pixels = static_cast<int64_t>(width()) * height();
+    const auto bands = static_cast<int>((pixels + kBandPixels - 1) / kBandPixels);
+    if (path.extension() != ".png" || bands < 2)
+        return save(path);
+    const int rows = (height() + bands - 1) / bands;
+    for (int band = 1, y = 0; y < height(); ++band, y += rows)
+        crop({0, y, width(), std::min(rows, height() - y)}).save(bandFile(path, band));
 }
 
 const uint32_t* Image::row(int y) const

@@ -16,6 +16,9 @@ struct Area {
 
 using Canvas = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
+/// The file of a band of a picture that the game gets in bands, counted from 1 (see `Image::saveForGame`).
+fs::path bandFile(const fs::path& picture, int band);
+
 /// Pixels with premultiplied alpha. Copies share them.
 class Image {
 public:
@@ -27,6 +30,9 @@ public:
 
     /// Writes a PNG with straight alpha, or a JPEG on white, as the name's extension says.
     void save(const fs::path& path) const;
+    /// As `save`, but a PNG of more than half a million pixels goes into bands of rows, each a PNG of its own, which
+    /// the game decodes at once: "sea.png" into "sea-band1.png", "sea-band2.png" and so on, the top first.
+    void saveForGame(const fs::path& path) const;
 
     int width() const { return cairo_image_surface_get_width(surface()); }
     int height() const { return cairo_image_surface_get_height(surface()); }

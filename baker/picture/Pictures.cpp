@@ -7,7 +7,7 @@
 namespace baker {
 namespace {
 
-constexpr std::string_view kRevision = "pictures 3";
+constexpr std::string_view kRevision = "pictures 5";
 
 struct Sheet {
     std::optional<double> statedDensity;
@@ -20,9 +20,10 @@ using Sheets = std::map<std::string, Sheet>;
 
 void addFileJob(const Drawing& drawing, const std::string& file, Bakery& bakery)
 {
-    bakery.add({drawing.source, digest({kRevision, drawing.identity(), file}),
-                [=](const fs::path& folder) { render(drawing, kDefaultDensity).image.save(outputPath(folder, file)); },
-                renderCost(drawing, kDefaultDensity)});
+    bakery.add(
+        {drawing.source, digest({kRevision, drawing.identity(), file}),
+         [=](const fs::path& folder) { render(drawing, kDefaultDensity).image.saveForGame(outputPath(folder, file)); },
+         renderCost(drawing, kDefaultDensity)});
 }
 
 void stateDensity(const Element& element, Sheets& sheets)

@@ -31,20 +31,26 @@ TEST_F(Pictures, CoverTheirBoxOrTheirInk)
     EXPECT_EQ(measured.pixel(6, 6), 0x80000080) << "a PNG with premultiplied alpha would load darker";
 }
 
-TEST_F(Pictures, ALargeOneIsWrittenWhole)
+TEST_F(Pictures, ALargeOneIsCutIntoBandsEachAPictureOfItsOwn)
 {
-    // 800 x 400 pixels, in stripes 20 rows high.
+    // 800 x 840 pixels in two bands, in stripes 40 rows high, so that the second band begins inside a stripe.
     writeSvg("home/a.svg", R"svg(
-        <picture file="stripes.png" box="0 0 400 200" fill="blue">
-          <rect width="400" height="200"/><rect each="i=0..9" y="${i*20}" width="400" height="10" fill="red"/>
-        </picture>)svg");
+        <picture file="stripes.png" box="0 0 400 420" fill="blue">
+          <rect width="400" height="420"/><rect each="i=0..20" y="${i*20}" width="400" height="10" fill="red"/>
+        </picture>
+        <picture file="small.png" box="0 0 350 350"><rect width="350" height="350"/></picture>)svg");
     ASSERT_EQ(tryBake(), "");
 
-    const Image stripes = baked("stripes.png");
-    ASSERT_EQ(sizeOf(stripes), std::pair(800, 400));
-    for (int y = 0; y < stripes.height(); ++y) {
-        for (const int x : {0, 799})
-            ASSERT_EQ(stripes.pixel(x, y), y % 40 < 20 ? kRed : kBlue) << "row " << y;
+    EXPECT_TRUE(fs::exists(resources / "small.png"));
+    EXPECT_FALSE(fs::exists(resources / "stripes.png"));
+    EXPECT_FALSE(fs::exists(resources / "stripes-band3.png"));
+    for (int band = 1, top = 0; band <= 2; ++band, top += 420) {
+        const Image stripes = baked("stripes-band" + std::to_string(band) + ".png");
+        ASSERT_EQ(sizeOf(stripes), std::pair(800, 420));
+        for (int y = 0; y < stripes.height(); ++y) {
+            for (const int x : {0, 799})
+                ASSERT_EQ(stripes.pixel(x, y), (top + y) % 40 < 20 ? kRed : kBlue) << "band " << band << ", row " << y;
+        }
     }
 }
 

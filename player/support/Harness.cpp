@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/PictureBands.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureCache.h"
@@ -92,8 +93,14 @@ void Harness::loseResource(const std::string& name) const
         else
             fs::create_symlink(entry, link);
     }
-    if (!fs::remove(links + name))
-        throw std::runtime_error("there is no resource " + name);
+    // A large picture is lost with all its bands.
+    std::vector<std::string> lost = bands::filesOf(links + name);
+    if (lost.empty())
+        lost.push_back(links + name);
+    for (const std::string& file : lost) {
+        if (!fs::remove(file))
+            throw std::runtime_error("there is no resource " + name);
+    }
     files::setFolders(links, std::string(files::writableFolder()));
 }
 

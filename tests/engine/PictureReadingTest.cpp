@@ -57,4 +57,26 @@ TEST_F(PictureReading, ASizeIsCheckedBeforeItsPixelsAreMade)
         expectRefused(name, bytes, reason);
 }
 
+TEST_F(PictureReading, APictureInBandsIsReadAsOneAndABadBandIsRefusedByName)
+{
+    const std::string top = pictureFixture(*this, "sea-band1.png", Image(6, 3, kRed));
+    const std::string bottom = pictureFixture(*this, "sea-band2.png", Image(6, 2, kBlue));
+    const std::string sea = top.substr(0, top.rfind('/') + 1) + "sea.png";
+    EXPECT_EQ(Image::measure(sea), (PixelSize{6, 5}));
+    const auto whole = Image::load(sea);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->at(5, 2), kRed);
+    EXPECT_EQ(whole->at(0, 3), kBlue);
+
+    std::string damaged = *files::read(bottom);
+    damaged[damaged.size() / 2] = static_cast<char>(~damaged[damaged.size() / 2]);
+    fixture("sea-band2.png", damaged);
+    EXPECT_EQ(Image::load(sea), std::nullopt);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(bottom)));
+
+    pictureFixture(*this, "sea-band2.png", Image(5, 2, kBlue));
+    EXPECT_EQ(Image::measure(sea), std::nullopt);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(sea + ": its bands are not all as wide")));
+}
+
 } // namespace

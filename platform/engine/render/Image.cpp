@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageDecoding.h"
+#include "engine/render/PictureBands.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -138,6 +139,8 @@ Image& Image::operator=(Image&& other) noexcept
 
 std::optional<PixelSize> Image::measure(const std::string& file)
 {
+    if (const auto bands = bands::filesOf(file); !bands.empty())
+        return bands::measure(file, bands);
     // The size comes near the start and the closing mark at the end. Only a file that keeps them elsewhere is read
     // whole.
     const auto ends = files::readEnds(file, kMeasuredStart, kMeasuredEnd);
@@ -151,6 +154,8 @@ std::optional<PixelSize> Image::measure(const std::string& file)
 
 std::optional<Image> Image::load(const std::string& file)
 {
+    if (const auto bands = bands::filesOf(file); !bands.empty())
+        return bands::load(file, bands);
     const auto bytes = files::read(file);
     if (!bytes)
         return std::nullopt;

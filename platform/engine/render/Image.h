@@ -31,7 +31,7 @@ public:
     Image& operator=(Image&& other) noexcept;
     ~Image() = default;
 
-    /// Decodes a PNG or JPEG file. A failure is logged.
+    /// Decodes a PNG or JPEG file, or a baked picture in bands (see `PictureBands.h`). A failure is logged.
     static std::optional<Image> load(const std::string& file);
     /// The size of a PNG or JPEG file, without decoding it. A missing, foreign or truncated file is logged.
     static std::optional<PixelSize> measure(const std::string& file);

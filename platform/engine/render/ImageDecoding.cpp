@@ -36,6 +36,26 @@ PngReader pngReader(std::string_view bytes)
     return reader;
 }
 
+/// The size in the header, checked before any memory is taken for the pixels.
+std::optional<PixelSize> pngSize(spng_ctx* reader, const std::string& file)
+{
+    spng_ihdr header{};
+    if (const int error = spng_get_ihdr(reader, &header))
+        return refuse(file, spng_strerror(error));
+    return checkedSize(file, header.width, header.height);
+}
+
+bool decodePixels(spng_ctx* reader, const std::string& file, std::span<Color> pixels)
+{
+    int error = spng_decode_image(reader, pixels.data(), pixels.size_bytes(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    // The chunks after the pixels are read too, so that damage anywhere in the file is found.
+    if (!error)
+        error = spng_decode_chunks(reader);
+    if (error)
+        refuse(file, spng_strerror(error));
+    return error == 0;
+}
+
 } // namespace
 
 std::optional<PixelSize> checkedSize(const std::string& file, unsigned width, unsigned height)
@@ -51,22 +71,21 @@ std::optional<PixelSize> checkedSize(const std::string& file, unsigned width, un
 std::optional<Image> decodePng(const std::string& file, std::string_view bytes)
 {
     const PngReader reader = pngReader(bytes);
-    spng_ihdr header{};
-    if (const int error = spng_get_ihdr(reader.get(), &header))
-        return refuse(file, spng_strerror(error));
-    const auto size = checkedSize(file, header.width, header.height);
+    const auto size = pngSize(reader.get(), file);
     if (!size)
         return std::nullopt;
-
     Image image(size->width, size->height);
-    const std::span<Color> pixels = image.pixels();
-    int error = spng_decode_image(reader.get(), pixels.data(), pixels.size_bytes(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
-    // The chunks after the pixels are read too, so that damage anywhere in the file is found.
-    if (!error)
-        error = spng_decode_chunks(reader.get());
-    if (error)
-        return refuse(file, spng_strerror(error));
-    return image;
+    return decodePixels(reader.get(), file, image.pixels()) ? std::optional(std::move(image)) : std::nullopt;
+}
+
+bool decodePngInto(const std::string& file, std::string_view bytes, PixelSize size, std::span<Color> pixels)
+{
+    const PngReader reader = pngReader(bytes);
+    const auto claimed = pngSize(reader.get(), file);
+    if (claimed && *claimed != size)
+        logError("%s: is %d x %d pixels, and was measured as %d x %d", file.c_str(), claimed->width, claimed->height,
+                 size.width, size.height);
+    return claimed == size && decodePixels(reader.get(), file, pixels);
 }
 
 std::optional<Image> decodeJpeg(const std::string& file, std::string_view bytes)

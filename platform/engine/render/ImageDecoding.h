@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ std::optional<PixelSize> checkedSize(const std::string& file, unsigned width, un
 
 /// Decodes a PNG of any form into 8-bit RGBA, checking every chunk's checksum and the compressed stream's own.
 std::optional<Image> decodePng(const std::string& file, std::string_view bytes);
+/// The same, into pixels of the size that the file must have.
+bool decodePngInto(const std::string& file, std::string_view bytes, PixelSize size, std::span<Color> pixels);
 /// Decodes a baseline or progressive JPEG. One that the decoder has to guess at, such as one cut short, is refused.
 std::optional<Image> decodeJpeg(const std::string& file, std::string_view bytes);
 
