@@ -27,7 +27,9 @@ std::nullopt_t refuse(const std::string& file, const char* reason)
 
 PngReader pngReader(std::string_view bytes)
 {
-    PngReader reader(spng_ctx_new(0), spng_ctx_free);
+    // Each chunk's checksum covers every byte of the file, the compressed stream's own checksum among them, so damage
+    // anywhere is found without the stream's checksum over the inflated rows, which would take a sixth of the time.
+    PngReader reader(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
     if (!reader)
         throw std::bad_alloc();
     spng_set_crc_action(reader.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);

@@ -17,7 +17,7 @@ inline constexpr unsigned kLongestSide = 8192;
 /// The size that a file claims, if each side is from 1 to `kLongestSide`. Otherwise logs why not.
 std::optional<PixelSize> checkedSize(const std::string& file, unsigned width, unsigned height);
 
-/// Decodes a PNG of any form into 8-bit RGBA, checking every chunk's checksum and the compressed stream's own.
+/// Decodes a PNG of any form into 8-bit RGBA, checking every chunk's checksum.
 std::optional<Image> decodePng(const std::string& file, std::string_view bytes);
 /// The same, into pixels of the size that the file must have.
 bool decodePngInto(const std::string& file, std::string_view bytes, PixelSize size, std::span<Color> pixels);
