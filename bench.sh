@@ -6,9 +6,12 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 
-build release coral-bench-sprites coral-bench-journey resources
+build release coral-bench-sprites coral-bench-journey coral-bench-pictures resources
 
 failed=0
+# Decoding does not draw, so it is measured once.
+build/release/coral-bench-pictures || failed=1
+echo
 for rasteriser in on off; do
     if [[ $rasteriser == off ]]; then
         export GALLIUM_NOOP=1
