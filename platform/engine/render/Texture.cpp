@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/BackgroundLoader.h"
+#include "engine/core/LargeBlocks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Pieces.h"
 #include "engine/render/DriverMemory.h"
@@ -26,22 +27,20 @@ std::deque<Weak<Texture>> toUploadAhead;
 /// A large picture is made ready in pieces of this size, on several threads.
 constexpr std::size_t kPiecePixels = 1 << 17;
 
-/// Freeing more than this gives pages back to the system, which can hold the main thread up for a millisecond.
-constexpr std::size_t kBytesFreedAside = 1 << 20;
+/// Freeing this much gives pages back to the system, which can hold the main thread up for a millisecond.
+constexpr std::size_t kBytesFreedAside = kBytesOfOwnMapping;
 
 std::size_t bytesFor(PixelSize size)
 {
     return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * sizeof(Color);
 }
 
-/// Frees an image that has been uploaded. One of tens of megabytes has memory of its own, which freeing unmaps: that
-/// holds the process's memory map for several milliseconds, and a main thread that meanwhile grows its heap waits for
-/// it, so its pages are first given back a piece at a time. A smaller one mostly lies in the allocator's heap, where
-/// the next pictures reuse its pages; giving them back would only make those fault them in again.
+/// Frees an image that has been uploaded. One of a megabyte or more has a mapping of its own, which freeing unmaps:
+/// that holds the process's memory map while its pages go, and a main thread that meanwhile maps memory waits for it,
+/// so its pages are first given back a piece at a time. A smaller one lies in the allocator's heap.
 void release(Image& image)
 {
-    constexpr std::size_t kBytesOfOwnMemory = 32 << 20;
-    if (image.pixels().size_bytes() < kBytesOfOwnMemory) {
+    if (image.pixels().size_bytes() < kBytesOfOwnMapping) {
         image = Image();
         return;
     }
@@ -59,7 +58,7 @@ void release(Image& image)
 
 void letGo(std::optional<Image>& pixels)
 {
-    if (pixels && bytesFor(pixels->getSize()) > kBytesFreedAside) {
+    if (pixels && bytesFor(pixels->getSize()) >= kBytesFreedAside) {
         auto aside = std::make_shared<Image>(std::move(*pixels));
         BackgroundLoader::get().submit([aside] { release(*aside); }, [] {});
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/BackgroundLoader.h"
 #include "engine/core/Files.h"
+#include "engine/core/LargeBlocks.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 
 Runtime::Runtime(const Options& options)
 {
+    keepLargeBlocksApart();
     files::setFolders(options.resourceFolder, options.dataFolder);
     files::keepWritableFolder();
     View::get().setFrameSize(options.frameSize);
