@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/Image.h"
 #include "support/Harness.h"
+#include "support/TemporaryFolder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -64,7 +65,8 @@ int main()
 {
     try {
         const std::string resources = Harness::programFolder() + "Resources";
-        files::setFolders(resources, (fs::temp_directory_path() / "coral-bench-pictures").string());
+        const TemporaryFolder data;
+        files::setFolders(resources, data.path());
         double load = 0;
         getloadavg(&load, 1);
         std::printf("The largest baked pictures, each decoded %d times by itself, with %u cores and a load of %.1f at "
