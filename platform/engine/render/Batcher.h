@@ -69,8 +69,10 @@ public:
     int getDrawCalls() const { return drawCalls_; }
 
 private:
-    /// As many as 16-bit indices reach.
-    static constexpr std::size_t kCapacity = 16384;
+    /// Fewer than 16-bit indices reach, so that a buffer stays under the allocator's line for blocks of their own
+    /// mapping (`kBytesOfOwnMapping`): a driver that gives a buffer fresh memory each time it is lent out anew then
+    /// takes it from the heap, instead of mapping in fresh pages and unmapping them again.
+    static constexpr std::size_t kCapacity = 12288;
 
     /// The buffers that batches are written into in turn.
     static constexpr std::size_t kStreamBuffers = 4;
