@@ -24,8 +24,8 @@ constexpr float kHalfSide = kSide / 2.0f;
 constexpr int kWidth = 640;
 constexpr int kHeight = 960;
 constexpr Size kScreen{kWidth, kHeight};
-/// As many quads as 16-bit indices reach, which is what one of the batcher's draw calls takes too.
-constexpr int kQuadsADraw = 16384;
+/// As many quads as one of the batcher's draw calls takes.
+constexpr int kQuadsADraw = 12288;
 
 /// Translucent, so that no contender can do without blending.
 Image spritePicture()

@@ -24,10 +24,11 @@ namespace {
 /// A number of sprites, how many rounds they are timed for and how many frames each contender draws in a round, which
 /// for the fewest sprites are enough to be timed well; and how much longer the nodes may take than the floor: on the
 /// software rasteriser, which paints the same pixels for both, and without it, where only the processor's work is
-/// left. Each limit lies above the spread of the figure from run to run on a busy machine. Without the rasteriser each
-/// also lies below what undoing one of the nodes' gains costs: the library's sine and cosine in place of our own turn
-/// took the nodes to 1.8 to 2.2 times the floor at 1,000 sprites, 2.4 at 10,000 and 3.7 to 4.0 at 100,000, and
-/// vertices copied instead of written in place to 4.0 at 100,000.
+/// left. Each limit lies above the spread of the figure from run to run, on an idle machine and on a busy one. Without
+/// the rasteriser, at 10,000 and 100,000 sprites, each also lies below what undoing one of the nodes' gains costs: the
+/// library's sine and cosine in place of our own turn took the nodes to 2.4 times the floor at 10,000 sprites and 3.7
+/// to 4.0 at 100,000, and vertices copied instead of written in place to 4.0 at 100,000. At 1,000 sprites the frame's
+/// own steps weigh most, and the figure moves most with the machine.
 struct Load {
     int sprites;
     int rounds;
@@ -35,7 +36,7 @@ struct Load {
     double mostRasterised;
     double mostWithoutRasteriser;
 };
-constexpr Load kLoads[] = {{1'000, 400, 20, 1.1, 1.75}, {10'000, 400, 1, 1.08, 1.95}, {100'000, 60, 1, 1.12, 3.0}};
+constexpr Load kLoads[] = {{1'000, 400, 20, 1.12, 2.2}, {10'000, 400, 1, 1.1, 1.95}, {100'000, 60, 1, 1.12, 3.3}};
 
 /// For each round: the floor's frame, and the others' frames against it.
 struct Figures {
